@@ -1,7 +1,9 @@
 #include "composer.h"
 
 #include <algorithm>
+#include <ranges>
 #include <sstream>
+#include <utility>
 
 #include "drawing.h"
 
@@ -19,7 +21,38 @@ std::string Escaped(std::string_view text) {
   return escaped;
 }
 
-std::string UniqueId(Element element) { return element.sheet->prefix + *element.Attribute("id"); }
+std::string UniqueId(Element element, const std::string& tint) {
+  return element.sheet->prefix + *element.Attribute("id") + (tint.empty() ? "" : '-' + tint);
+}
+
+constexpr const char* hexDigits = "0123456789abcdefABCDEF";
+
+// `text` with each #rgb and #rrggbb in it multiplied by the tint.
+std::string Tinted(std::string text, const std::string& tint) {
+  for (std::size_t start = 0; (start = text.find('#', start)) != std::string::npos;) {
+    const std::size_t length = std::min(text.find_first_not_of(hexDigits, ++start), text.size()) - start;
+    if (length != 3 && length != 6) continue;
+    std::string colour;
+    for (std::size_t channel = 0, digits = length / 3; channel < 3; ++channel) {
+      const int own =
+          std::stoi(text.substr(start + channel * digits, digits), nullptr, 16) * (digits == 1 ? 17 : 1);
+      const int product = own * std::stoi(tint.substr(channel * 2, 2), nullptr, 16) / 255;
+      colour += {hexDigits[product / 16], hexDigits[product % 16]};
+    }
+    text.replace(start, length, colour);
+  }
+  return text;
+}
+
+std::string TintOf(Element element, const std::string& inherited) {
+  if (element.Attribute("data-untinted") || element.Name() == "mask") return "";
+  const std::optional<std::string> own = element.Attribute("data-tint");
+  if (!own) return inherited;
+  if (own->size() != 7 || own->front() != '#' || own->find_first_not_of(hexDigits, 1) != std::string::npos) {
+    element.Fail("expected #rrggbb in data-tint");
+  }
+  return own->substr(1);
+}
 
 // Each class twice: plain for the house style, and prefixed for the sheet's own.
 std::string ScopedClasses(const Sheet& sheet, const std::string& classes) {
@@ -33,8 +66,11 @@ std::string ScopedClasses(const Sheet& sheet, const std::string& classes) {
 
 std::string Composer::Copy(Element element, Names without) {
   const std::string name(element.Name());
+  const std::string outerTint = std::exchange(tint, TintOf(element, tint));
   const std::string content = element.IsSprite() ? Framed(element) : CopyChildren(element);
-  return '<' + name + Attributes(element, without) + '>' + content + "</" + name + '>';
+  const std::string copy = '<' + name + Attributes(element, without) + '>' + content + "</" + name + '>';
+  tint = outerTint;
+  return copy;
 }
 
 std::string Composer::CopyChildren(Element element) {
@@ -57,7 +93,8 @@ std::string Composer::Within(Element element, const std::string& content) {
 std::string Composer::Definitions() {
   std::string definitions;
   while (!pending.empty()) {
-    const Element element = pending.back();
+    const Element element = pending.back().element;
+    tint = pending.back().tint;
     pending.pop_back();
     if (element.Name() == "style") {
       definitions += Style(element);
@@ -65,7 +102,7 @@ std::string Composer::Definitions() {
     }
     std::string copy =
         element.IsSprite() ? Within(element.sheet->Root(), Copy(element, {"transform"})) : Copy(element);
-    definitions += copy.insert(copy.find_first_of(" >"), " id=\"" + Escaped(UniqueId(element)) + '"');
+    definitions += copy.insert(copy.find_first_of(" >"), " id=\"" + Escaped(UniqueId(element, tint)) + '"');
   }
   return "<defs>" + definitions + "</defs>";
 }
@@ -73,8 +110,9 @@ std::string Composer::Definitions() {
 // Ids are left out: whatever is referred to gets a definition of its own.
 std::string Composer::Attributes(Element element, Names without) {
   const Sheet& sheet = *element.sheet;
-  if (sheetsSeen.insert(&sheet).second)
-    pending.insert(pending.end(), sheet.styles.rbegin(), sheet.styles.rend());
+  if (sheetsSeen.insert(&sheet).second) {
+    for (const Element style : sheet.styles | std::views::reverse) pending.push_back({style, ""});
+  }
 
   std::string attributes;
   for (const xmlAttr* attribute = element.node->properties; attribute; attribute = attribute->next) {
@@ -87,6 +125,7 @@ std::string Composer::Attributes(Element element, Names without) {
       value = ScopedClasses(sheet, value);
     } else {
       value = RewriteUrls(element, value);
+      if (!tint.empty()) value = Tinted(value, tint);
     }
     attributes += (name == "space" ? " xml:" : " ") + name + "=\"" + Escaped(value) + '"';
   }
@@ -106,8 +145,8 @@ std::string Composer::Framed(Element sprite) {
 
 std::string Composer::Refer(Element from, const std::string& reference) {
   const Element target = library.Resolve(from, reference);
-  const std::string id = UniqueId(target);
-  if (referred.insert(id).second) pending.push_back(target);
+  const std::string id = UniqueId(target, tint);
+  if (referred.insert(id).second) pending.push_back({target, tint});
   return '#' + id;
 }
 

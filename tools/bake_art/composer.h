@@ -25,6 +25,11 @@ class Composer {
   std::string Definitions();
 
  private:
+  struct Definition {
+    Element element;
+    std::string tint;
+  };
+
   std::string Attributes(Element element, Names without);
   std::string Framed(Element sprite);
   std::string Refer(Element from, const std::string& reference);
@@ -34,7 +39,8 @@ class Composer {
   Library& library;
   std::set<std::string> referred;
   std::set<const Sheet*> sheetsSeen;
-  std::vector<Element> pending;
+  std::vector<Definition> pending;
+  std::string tint;  // "rrggbb" while copying what a data-tint covers
   int clipCount = 0;
 };
 
