@@ -1,0 +1,13 @@
+#pragma once
+
+#include "sound.h"
+
+namespace morvane {
+
+// The loudness of the loudest stretch of `window` seconds, in LUFS, as played on two speakers.
+double Loudness(const Sound& sound, double window);
+
+// Brings a sound to a loudness, and ducks the peaks that would then pass the ceiling (dBFS).
+void Level(Sound& sound, double loudness, double window, double ceiling);
+
+}  // namespace morvane
