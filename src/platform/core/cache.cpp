@@ -1,0 +1,52 @@
+#include "platform/core/cache.h"
+
+namespace morvane {
+
+void Cache::Add(const void* thing, std::int64_t bytes, std::function<void()> evict) {
+  byThing[thing] = entries.insert(entries.end(), {thing, bytes, std::move(evict), scene});
+}
+
+void Cache::Hold(const void* thing) {
+  const auto entry = byThing.at(thing);
+  if (entry->lastScene == scene) return;
+  entry->lastScene = scene;
+  unheldBytes -= entry->bytes;
+  entries.splice(entries.end(), entries, entry);
+}
+
+void Cache::OnSceneLoaded() {
+  unheldBytes += HeldBytes();
+  ++scene;
+  constexpr int longUnused = 3;  // the menu's pictures outlast a match
+  while (mode == Mode::Enabled && EvictOldest(longUnused)) {
+  }
+}
+
+std::int64_t Cache::HeldBytes() const {
+  std::int64_t all = 0;
+  for (const Entry& entry : entries) all += entry.bytes;
+  return all - unheldBytes;
+}
+
+void Cache::Collect() {
+  while (EvictOldest()) {
+  }
+}
+
+void Cache::CollectIncremental(std::chrono::nanoseconds budget) {
+  const auto end = std::chrono::steady_clock::now() + budget;
+  while (EvictOldest() && std::chrono::steady_clock::now() < end) {
+  }
+}
+
+bool Cache::EvictOldest(int unusedForScenes) {
+  if (mode == Mode::Disabled || entries.empty() || scene - entries.front().lastScene < unusedForScenes) return false;
+  const Entry oldest = std::move(entries.front());
+  entries.pop_front();
+  byThing.erase(oldest.thing);
+  unheldBytes -= oldest.bytes;
+  oldest.evict();
+  return true;
+}
+
+}  // namespace morvane

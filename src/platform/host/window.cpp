@@ -1,0 +1,173 @@
+#include "platform/host/window.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <thread>
+#include <utility>
+
+#include "platform/ui/input_field.h"
+
+namespace morvane {
+namespace {
+
+constexpr int mouseId = -1;
+/// After a longer stall the game goes on from where it was, rather than racing to catch up.
+constexpr Seconds mostCatchUp = 6 * framePeriod;
+
+}  // namespace
+
+std::filesystem::path UserDataFolder() {
+  const std::unique_ptr<char, decltype(&SDL_free)> folder(SDL_GetPrefPath(nullptr, "morvane"), SDL_free);
+  return folder ? folder.get() : ".morvane";
+}
+
+class Window::GamePad {
+ public:
+  GamePad() { SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER); }
+  ~GamePad() {
+    pad.reset();
+    SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+  }
+
+  void Reconnect() {
+    pad.reset();
+    for (int i = 0; i < SDL_NumJoysticks() && !pad; ++i) pad.reset(SDL_GameControllerOpen(i));
+  }
+
+  void Rumble() {
+    if (pad) SDL_GameControllerRumble(pad.get(), 0xc000, 0xc000, 400);
+  }
+
+  Vec2 Axes() const {
+    if (!pad) return {};
+    const auto axis = [&](auto which) { return static_cast<float>(SDL_GameControllerGetAxis(pad.get(), which)) / 32767; };
+    const auto held = [&](auto which) { return static_cast<float>(SDL_GameControllerGetButton(pad.get(), which)); };
+    const Vec2 stick{axis(SDL_CONTROLLER_AXIS_LEFTX), -axis(SDL_CONTROLLER_AXIS_LEFTY)};
+    constexpr float deadZone = 0.2f;
+    if (stick.Length() > deadZone) return stick;
+    return {held(SDL_CONTROLLER_BUTTON_DPAD_RIGHT) - held(SDL_CONTROLLER_BUTTON_DPAD_LEFT),
+            held(SDL_CONTROLLER_BUTTON_DPAD_UP) - held(SDL_CONTROLLER_BUTTON_DPAD_DOWN)};
+  }
+
+ private:
+  std::unique_ptr<SDL_GameController, decltype(&SDL_GameControllerClose)> pad{nullptr, SDL_GameControllerClose};
+};
+
+Window::Window(bool fullscreen) : gamePad(std::make_unique<GamePad>()) {
+  SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+  SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+  SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+  SDL_SetWindowMinimumSize(screen.Window(), 640, 360);
+  if (fullscreen) ToggleFullscreen();
+}
+
+Window::~Window() = default;
+
+void Window::Run(Game& game) {
+  using Clock = std::chrono::steady_clock;
+  game.device = {[this] { gamePad->Rumble(); }, [](const std::string& url) { SDL_OpenURL(url.c_str()); }};
+  SetIcon(game);
+
+  auto lastTime = Clock::now();
+  Seconds owed = framePeriod;
+  while (!closed) {
+    game.Resize(screen.PixelSize());
+    for (SDL_Event event; !closed && (hidden ? SDL_WaitEvent(&event) : SDL_PollEvent(&event));) {
+      if (hidden) lastTime = Clock::now();
+      HandleEvent(event, game);
+    }
+    game.input.axes = Axes();
+    if (static_cast<bool>(game.input.focus) != static_cast<bool>(SDL_IsTextInputActive())) {
+      game.input.focus ? SDL_StartTextInput() : SDL_StopTextInput();
+    }
+
+    const auto now = Clock::now();
+    owed = std::min<Seconds>(owed + (now - std::exchange(lastTime, now)), mostCatchUp);
+    while (owed >= framePeriod) {
+      game.Frame();
+      owed = game.IsLoading() ? 0s : owed - framePeriod;  // the loading picture is shown first
+    }
+    screen.Draw(game.Draw(owed), game.cache);
+    screen.Present();
+    std::this_thread::sleep_until(now + 4ms);  // where presenting does not wait for the display
+  }
+  game.device = {};
+}
+
+void Window::HandleEvent(const SDL_Event& event, Game& game) {
+  const auto finger = [&] { return static_cast<int>(event.tfinger.fingerId & 0x7fffffff); };
+  const auto fingerPixel = [&] { return Vec2{event.tfinger.x, event.tfinger.y} * screen.PixelSize(); };
+  switch (event.type) {
+    case SDL_QUIT: closed = true; break;
+    case SDL_WINDOWEVENT: HandleWindowChange(event.window.event, game); break;
+    case SDL_APP_WILLENTERBACKGROUND: SetHidden(true, game); break;
+    case SDL_APP_DIDENTERFOREGROUND: SetHidden(false, game); break;
+    case SDL_FINGERDOWN: game.input.PointerDown(finger(), fingerPixel()); break;
+    case SDL_FINGERMOTION: game.input.PointerMove(finger(), fingerPixel()); break;
+    case SDL_FINGERUP: game.input.PointerUp(finger(), fingerPixel()); break;
+    case SDL_MOUSEMOTION: game.input.PointerMove(mouseId, MousePixel(event.motion.x, event.motion.y)); break;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP: {
+      if (event.button.button != SDL_BUTTON_LEFT) break;
+      const Vec2 pixel = MousePixel(event.button.x, event.button.y);
+      event.button.state == SDL_PRESSED ? game.input.PointerDown(mouseId, pixel) : game.input.PointerUp(mouseId, pixel);
+      break;
+    }
+    case SDL_MOUSEWHEEL: game.input.Wheel(MousePixel(event.wheel.mouseX, event.wheel.mouseY), event.wheel.preciseY); break;
+    case SDL_KEYDOWN:
+      if (!event.key.repeat || event.key.keysym.sym == SDLK_BACKSPACE) HandleKey(event.key.keysym.sym, game);
+      break;
+    case SDL_TEXTINPUT:
+      if (game.input.focus) game.input.focus->Type(event.text.text);
+      break;
+    case SDL_CONTROLLERDEVICEADDED:
+    case SDL_CONTROLLERDEVICEREMOVED: gamePad->Reconnect(); break;
+    default: break;
+  }
+}
+
+void Window::HandleKey(int key, Game& game) {
+  if (key == SDLK_F11) ToggleFullscreen();
+  if (key == SDLK_BACKSPACE && game.input.focus) game.input.focus->Backspace();
+  if (key == SDLK_RETURN || key == SDLK_KP_ENTER || key == SDLK_ESCAPE) game.input.focus = {};
+}
+
+void Window::HandleWindowChange(int change, Game& game) {
+  if (change == SDL_WINDOWEVENT_FOCUS_LOST) game.input.CancelPointers();
+  SetHidden(SDL_GetWindowFlags(screen.Window()) & (SDL_WINDOW_HIDDEN | SDL_WINDOW_MINIMIZED), game);
+}
+
+void Window::SetHidden(bool now, Game& game) {
+  if (std::exchange(hidden, now) == now) return;
+  game.input.CancelPointers();
+  game.mixer.Suspend(hidden);
+  game.store.Commit();
+}
+
+void Window::SetIcon(Game& game) {
+  const Texture& icon = game.art.Get("ui/windowIcon").parts.front().page->front();
+  const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> image(IMG_Load(icon.file.c_str()), SDL_FreeSurface);
+  if (image) SDL_SetWindowIcon(screen.Window(), image.get());
+}
+
+void Window::ToggleFullscreen() {
+  const bool fullscreen = SDL_GetWindowFlags(screen.Window()) & SDL_WINDOW_FULLSCREEN;
+  SDL_SetWindowFullscreen(screen.Window(), fullscreen ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
+Vec2 Window::MousePixel(int x, int y) const {
+  int width = 1;
+  SDL_GetWindowSize(screen.Window(), &width, nullptr);
+  return Vec2{static_cast<float>(x), static_cast<float>(y)} * (screen.PixelSize().x / static_cast<float>(width));
+}
+
+Vec2 Window::Axes() const {
+  const Uint8* down = SDL_GetKeyboardState(nullptr);
+  const auto either = [&](SDL_Scancode a, SDL_Scancode b) { return down[a] || down[b] ? 1.0f : 0.0f; };
+  const Vec2 keys{either(SDL_SCANCODE_RIGHT, SDL_SCANCODE_D) - either(SDL_SCANCODE_LEFT, SDL_SCANCODE_A),
+                  either(SDL_SCANCODE_UP, SDL_SCANCODE_W) - either(SDL_SCANCODE_DOWN, SDL_SCANCODE_S)};
+  return keys != Vec2{} ? keys : gamePad->Axes();
+}
+
+}  // namespace morvane

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "platform/physics/contacts.h"
+#include "platform/physics/triggers.h"
+
+class b2World;
+
+namespace morvane {
+
+/// One scene's bodies and colliders. Contacts are reported after the step, so their handlers may create,
+/// destroy, move and switch anything.
+class Physics {
+ public:
+  Physics();
+  ~Physics();
+
+  void Step();
+  void EndContactsOfDestroyed();
+
+ private:
+  friend class Collider;
+  friend class RigidBody;
+  static void ReportSolid(Object& to, ContactPhase phase, Object& other);
+  static void ReportToTree(Object& to, ContactPhase phase, Object& other);
+  static void ReportTrigger(Object& to, ContactPhase phase, Object& other);
+
+  std::unique_ptr<b2World> world;
+  std::vector<RigidBody*> moving;
+  Triggers triggers;
+  Contacts solidContacts{ReportSolid}, triggerContacts{ReportTrigger};
+};
+
+}  // namespace morvane
