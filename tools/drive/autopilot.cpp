@@ -1,0 +1,7 @@
+#include "drive/autopilot.h"
+
+namespace morvane {
+
+AutopilotMove Autopilot(Scene& /*scene*/) { return {}; }
+
+}  // namespace morvane
