@@ -1,5 +1,6 @@
 #include "platform/audio/speaker.h"
 
+#include <SDL.h>
 #include <SDL_mixer.h>
 
 #include <algorithm>
