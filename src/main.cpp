@@ -28,7 +28,8 @@ int Play(std::span<char*> arguments) {
     if (flag == "--fullscreen") {
       fullscreen = true;
     } else if (flag == "--data-dir") {
-      if (++argument == arguments.end() || **argument == '\0') throw std::runtime_error("--data-dir needs a folder");
+      if (++argument == arguments.end() || **argument == '\0')
+        throw std::runtime_error("--data-dir needs a folder");
       dataFolder = *argument;
     } else {
       throw std::runtime_error("unknown option " + std::string(flag) + "; see --help");

@@ -23,7 +23,8 @@ int Check(int code) {
 /// A URI that reads the file without locking it or creating anything beside it.
 std::string ReadOnlyUri(const std::filesystem::path& file) {
   std::string uri = "file:";
-  for (const char c : file.string()) uri += c == '%' ? "%25" : c == '?' ? "%3f" : c == '#' ? "%23" : std::string{c};
+  for (const char c : file.string())
+    uri += c == '%' ? "%25" : c == '?' ? "%3f" : c == '#' ? "%23" : std::string{c};
   return uri + "?immutable=1";
 }
 
@@ -130,7 +131,8 @@ Store::Store(const std::filesystem::path& folder) {
 Store::~Store() { Commit(); }
 
 void Store::Open() {
-  auto opened = std::make_unique<Database>(absolute(file).string(), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+  auto opened =
+      std::make_unique<Database>(absolute(file).string(), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
   opened->Prepare();
   values = opened->Read();
   database = std::move(opened);
@@ -143,7 +145,8 @@ void Store::SetAside() const {
   }
   std::filesystem::rename(file, aside);
   std::error_code absent;
-  for (const char* suffix : {"-wal", "-shm"}) std::filesystem::rename(file.string() + suffix, aside + suffix, absent);
+  for (const char* suffix : {"-wal", "-shm"})
+    std::filesystem::rename(file.string() + suffix, aside + suffix, absent);
   std::cerr << "morvane: the saved progress is unreadable; it was kept as " << aside << "\n";
 }
 

@@ -17,7 +17,8 @@ inline constexpr ColliderKind touchable{false, triggerBit::touchable, triggerBit
 /// What a rival's brain notices of the player, and what it notices it with.
 inline constexpr ColliderKind player{false, triggerBit::player, triggerBit::sense};
 inline constexpr ColliderKind sense{false, triggerBit::sense, triggerBit::player};
-/// Something that moves, and the areas that tell it where it is: a ball and a goal, a brain and a re-steer area.
+/// Something that moves, and the areas that tell it where it is: a ball and a goal, a brain and a re-steer
+/// area.
 inline constexpr ColliderKind roamer{false, triggerBit::roamer, triggerBit::zone};
 inline constexpr ColliderKind zone{false, triggerBit::zone, triggerBit::roamer};
 

@@ -5,7 +5,9 @@
 namespace morvane {
 
 /// What stands lower on the screen is drawn in front. A height exactly halfway rounds to the even neighbour.
-inline int DepthOrder(float groundY, int offset = -54) { return offset - static_cast<int>(std::nearbyint(groundY)); }
+inline int DepthOrder(float groundY, int offset = -54) {
+  return offset - static_cast<int>(std::nearbyint(groundY));
+}
 
 /// Sorting orders of what lies under or flies over everything that stands.
 namespace orders {

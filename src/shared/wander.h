@@ -12,10 +12,12 @@ namespace wander {
 inline constexpr Vec2 horizontalRight{0.95f, 0}, horizontalLeft{-0.95f, 0};
 inline constexpr Vec2 verticalTopPos{0.2f, 0.65f}, verticalTopNeg{-0.2f, 0.65f};
 inline constexpr Vec2 verticalDownPos{0.2f, -0.65f}, verticalDownNeg{-0.2f, -0.65f};
-inline constexpr Vec2 topRight1{0.8f, 0.6f}, rightDown1{0.8f, -0.6f}, botLeft1{-0.8f, -0.6f}, leftTop1{-0.8f, 0.6f};
+inline constexpr Vec2 topRight1{0.8f, 0.6f}, rightDown1{0.8f, -0.6f}, botLeft1{-0.8f, -0.6f},
+    leftTop1{-0.8f, 0.6f};
 
-inline constexpr std::array table{verticalTopPos, horizontalRight, verticalDownNeg, horizontalLeft, topRight1,
-                                  rightDown1,     botLeft1,        leftTop1,        verticalTopNeg, verticalDownPos};
+inline constexpr std::array table{verticalTopPos, horizontalRight, verticalDownNeg, horizontalLeft,
+                                  topRight1,      rightDown1,      botLeft1,        leftTop1,
+                                  verticalTopNeg, verticalDownPos};
 }  // namespace wander
 
 /// Pushes its object's body along MoveVector in every step.

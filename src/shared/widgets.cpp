@@ -23,7 +23,8 @@ Animator& AddAnimation(Object& parent, std::string name, std::string_view sprite
   return AddImage(parent, std::move(name), sprite, placement, fit).object.Add<Animator>(controller);
 }
 
-Text& AddText(Object& parent, std::string name, std::string text, const Placement& placement, const TextStyle& style) {
+Text& AddText(Object& parent, std::string name, std::string text, const Placement& placement,
+              const TextStyle& style) {
   return AddGroup(parent, std::move(name), placement).Add<Text>(std::move(text), style);
 }
 
@@ -50,11 +51,13 @@ Button& AddIconButton(Object& parent, std::string name, std::string_view face, s
 
 namespace {
 
-Slider& AddTrack(Object& parent, std::string name, std::string fillName, const Placement& placement, float thickness,
-                 float min, float max, bool withHandle) {
+Slider& AddTrack(Object& parent, std::string name, std::string fillName, const Placement& placement,
+                 float thickness, float min, float max, bool withHandle) {
   Object& slider = AddGroup(parent, std::move(name), placement);
-  AddImage(slider, slider.name + "Background", "ui/sliderTrack", {anchor::left, anchor::right, {}, {12, thickness}});
-  Image& fill = AddImage(slider, std::move(fillName), "ui/sliderFill", {anchor::left, anchor::left, {}, {0, thickness - 12}});
+  AddImage(slider, slider.name + "Background", "ui/sliderTrack",
+           {anchor::left, anchor::right, {}, {12, thickness}});
+  Image& fill = AddImage(slider, std::move(fillName), "ui/sliderFill",
+                         {anchor::left, anchor::left, {}, {0, thickness - 12}});
   fill.color = Color::Hex(0x8fe04a);
   RectTransform* handle = nullptr;
   if (withHandle) {
@@ -82,7 +85,8 @@ Slider& AddSlider(Object& parent, std::string name, const Placement& placement, 
 InputField& AddNickField(Object& parent, std::string name, const Placement& placement) {
   constexpr std::size_t longestNick = 16;
   Object& field = AddImage(parent, std::move(name), "ui/field", placement).object;
-  Text& label = AddText(field, field.name + "Text", "", Placement::Fill(16), {.size = placement.size.y * 0.48f});
+  Text& label =
+      AddText(field, field.name + "Text", "", Placement::Fill(16), {.size = placement.size.y * 0.48f});
   return field.Add<InputField>(label, "Type your nick", longestNick);
 }
 

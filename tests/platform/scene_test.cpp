@@ -55,7 +55,8 @@ TEST(Scene, DelayedCallsRunInOrderWhileDisabledAndCanBeCancelledOrDie) {
 TEST(Scene, TheFirstLoadRequestWinsAndWaitsForItsFrameToBeDrawn) {
   const auto empty = [](Scene&) {};
   Driver play({}, {{"A", empty}, {"B", empty}, {"C", empty}});
-  const Handle<Object> passing = play.CurrentScene().Create("passing"), lasting = play.game.LastingScene().Create("lasting");
+  const Handle<Object> passing = play.CurrentScene().Create("passing"),
+                       lasting = play.game.LastingScene().Create("lasting");
   play.game.LoadScene("B");
   play.game.LoadScene(2);
   play.Frame();

@@ -30,7 +30,8 @@ constexpr const char* hexDigits = "0123456789abcdefABCDEF";
 // `text` with each #rgb and #rrggbb in it multiplied by the tint.
 std::string Tinted(std::string text, const std::string& tint) {
   for (std::size_t start = 0; (start = text.find('#', start)) != std::string::npos;) {
-    const std::size_t length = std::min(text.find_first_not_of(hexDigits, ++start), text.size()) - start;
+    ++start;
+    const std::size_t length = std::min(text.find_first_not_of(hexDigits, start), text.size()) - start;
     if (length != 3 && length != 6) continue;
     std::string colour;
     for (std::size_t channel = 0, digits = length / 3; channel < 3; ++channel) {

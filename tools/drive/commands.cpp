@@ -48,7 +48,11 @@ Json State(Driver& driver) {
   for (const auto& object : driver.CurrentScene().Objects()) {
     if (object->tag == Tag::Untagged) continue;
     const double x = Rounded(object->Position().x), y = Rounded(object->Position().y);
-    objects.push_back({{"id", object->id}, {"name", object->name}, {"tag", NameOf(object->tag)}, {"x", x}, {"y", y},
+    objects.push_back({{"id", object->id},
+                       {"name", object->name},
+                       {"tag", NameOf(object->tag)},
+                       {"x", x},
+                       {"y", y},
                        {"live", IsLive(*object)}});
   }
   return {{"scene", driver.game.SceneIndex()},

@@ -5,7 +5,8 @@
 
 namespace morvane {
 
-Driver::Driver(const Game::Options& options, std::vector<SceneRecipe> scenes) : game(options, std::move(scenes)) {
+Driver::Driver(const Game::Options& options, std::vector<SceneRecipe> scenes)
+    : game(options, std::move(scenes)) {
   game.Frame();
 }
 
@@ -77,7 +78,8 @@ void Driver::Tap(std::string_view name) {
   const Object* control = Reachable(name);
   if (!control) {
     const bool exists = CurrentScene().Find(name) || game.LastingScene().Find(name);
-    throw std::runtime_error("\"" + std::string(name) + (exists ? "\" is hidden or covered" : "\" does not exist"));
+    throw std::runtime_error("\"" + std::string(name) +
+                             (exists ? "\" is hidden or covered" : "\" does not exist"));
   }
   Press(*control);
   game.Frame();

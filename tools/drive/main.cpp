@@ -13,7 +13,8 @@ int main(int argc, char** argv) try {
   app.add_option("--seed", options.seed, "Fixes every random draw");
   app.add_option("--data-dir", options.dataFolder, "Keeps the store here instead of throwing it away");
   app.add_option("--size", size, "The screen, as WxH")->delimiter('x')->check(CLI::Range(64, 8192));
-  app.add_option("script", scriptFile, "One command a line; the standard input by default")->check(CLI::ExistingFile);
+  app.add_option("script", scriptFile, "One command a line; the standard input by default")
+      ->check(CLI::ExistingFile);
   app.footer(
       "Commands: load N, wait S, tap NAME, finger down|move|up X Y, type TEXT, stick X Y, autopilot on|off,\n"
       "place ID X Y, set KEY N, get KEY, shot FILE.png, state");

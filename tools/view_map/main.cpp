@@ -14,7 +14,8 @@ int main(int argc, char** argv) try {
 
   const auto build = [&](Scene& scene) {
     LoadMap(scene, arguments[0]).CreateTerrain();
-    scene.Create("Camera", {std::stof(arguments[1]), std::stof(arguments[2])}).Add<FollowCamera>(std::stof(arguments[3]));
+    scene.Create("Camera", {std::stof(arguments[1]), std::stof(arguments[2])})
+        .Add<FollowCamera>(std::stof(arguments[3]));
   };
   Screen screen(Screen::Kind::Unseen, {1920, 1080});
   Game game({}, {{"Map", build}});

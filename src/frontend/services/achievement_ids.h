@@ -57,7 +57,8 @@ struct AchievementIds {
   static constexpr Id achievement_20_kills_zombenstein_boy = "20_kills_zombenstein_boy";
   static constexpr Id achievement_20_kills_boogirl = "20_kills_boogirl";
   static constexpr Id achievement_5000_score_1_game = "5000_score_1_game";
-  static constexpr Id achievement_5_kills_level_1_to_level_5_or_higher = "5_kills_level_1_to_level_5_or_higher";
+  static constexpr Id achievement_5_kills_level_1_to_level_5_or_higher =
+      "5_kills_level_1_to_level_5_or_higher";
   static constexpr Id achievement_40_games_boogirl = "40_games_boogirl";
   static constexpr Id achievement_the_undertaker = "the_undertaker";
   static constexpr Id achievement_30_total_evolutions = "30_total_evolutions";

@@ -26,7 +26,8 @@ Transition ReadTransition(const Data& data, const AnimatorController& controller
   std::istringstream condition(data["when"].Text());
   condition >> transition.parameter;
   if (char sign = 0; condition >> sign) {
-    if ((sign != '<' && sign != '>') || !(condition >> transition.bound)) data.Fail("expected a test like Speed > 1");
+    if ((sign != '<' && sign != '>') || !(condition >> transition.bound))
+      data.Fail("expected a test like Speed > 1");
     transition.test = sign == '>' ? Transition::Test::Above : Transition::Test::Below;
   } else if (transition.parameter == "end") {
     transition.test = Transition::Test::ClipOver;
@@ -39,14 +40,16 @@ Transition ReadTransition(const Data& data, const AnimatorController& controller
 
 }  // namespace
 
-Animations::Animations(const std::filesystem::path& folder, Art& art) : art(art), files(Data::LoadAll(folder)) {
+Animations::Animations(const std::filesystem::path& folder, Art& art)
+    : art(art), files(Data::LoadAll(folder)) {
   for (const Data& file : files) {
     file.AllowOnly({"clips", "controllers"});
     for (const Data& clip : file.EntriesOf("clips")) {
       if (!clips.try_emplace(clip.Key(), clip).second) clip.Fail("another clip is named " + clip.Key());
     }
     for (const Data& source : file.EntriesOf("controllers")) {
-      if (!sources.try_emplace(source.Key(), &source).second) source.Fail("another controller is named " + source.Key());
+      if (!sources.try_emplace(source.Key(), &source).second)
+        source.Fail("another controller is named " + source.Key());
     }
   }
 }
@@ -81,7 +84,8 @@ void Animations::Read(const Data& data, AnimatorController& controller, int dept
   data.AllowOnly({"like", "sprite", "start", "states", "transitions"});
   if (const Data* like = data.Find("like")) {
     constexpr int deepest = 8;
-    if (!sources.contains(like->Text()) || depth > deepest) like->Fail("expected the name of another controller");
+    if (!sources.contains(like->Text()) || depth > deepest)
+      like->Fail("expected the name of another controller");
     Read(*sources.at(like->Text()), controller, depth + 1);
   }
   if (const Sprite* sprite = SpriteOf(data)) controller.sprite = sprite;

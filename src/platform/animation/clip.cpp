@@ -18,8 +18,8 @@ constexpr std::array<std::pair<std::string_view, float Motion::*>, 7> properties
 }  // namespace
 
 Affine Motion::About(Vec2 pivot) const {
-  return Affine::Move(pivot + Vec2{x, y}) * Affine::Turn(rotation) * Affine::Scale(Vec2{scaleX, scaleY} * scale) *
-         Affine::Move(-pivot);
+  return Affine::Move(pivot + Vec2{x, y}) * Affine::Turn(rotation) *
+         Affine::Scale(Vec2{scaleX, scaleY} * scale) * Affine::Move(-pivot);
 }
 
 Clip::Clip(const Data& data) : length(data["length"].Number()), loop(data.BoolOr("loop", false)) {
@@ -43,7 +43,8 @@ Clip::Clip(const Data& data) : length(data["length"].Number()), loop(data.BoolOr
 }
 
 Clip::Track Clip::ReadTrack(const Data& data) const {
-  const auto* property = std::ranges::find(properties, data.Key(), [](const auto& entry) { return entry.first; });
+  const auto* property =
+      std::ranges::find(properties, data.Key(), [](const auto& entry) { return entry.first; });
   if (property == properties.end()) data.Fail("expected x, y, rotation, scale, scaleX, scaleY or alpha");
   const auto values = data.IsList() ? data.Items() : std::span(&data, 1);
   if (values.empty()) data.Fail("expected at least one keyframe");
@@ -51,9 +52,10 @@ Clip::Track Clip::ReadTrack(const Data& data) const {
   Track track{property->second, {}};
   const float spacing = length / static_cast<float>(std::max<std::size_t>(values.size() - 1, 1));
   for (const Data& value : values) {
-    const Vec2 key =
-        value.IsList() ? value.Point() : Vec2{spacing * static_cast<float>(track.keys.size()), value.Number()};
-    if (!track.keys.empty() && key.x < track.keys.back().time) value.Fail("expected keyframes in order of time");
+    const Vec2 key = value.IsList() ? value.Point()
+                                    : Vec2{spacing * static_cast<float>(track.keys.size()), value.Number()};
+    if (!track.keys.empty() && key.x < track.keys.back().time)
+      value.Fail("expected keyframes in order of time");
     track.keys.push_back({key.x, key.y});
   }
   return track;

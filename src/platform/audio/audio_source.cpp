@@ -20,7 +20,8 @@ void AudioSource::SetClip(std::string_view name) {
 
 void AudioSource::Play() {
   if (playing) Stop();
-  const auto streaming = std::ranges::find_if(mixer.playing, [](const AudioSource* s) { return s->clip->stream; });
+  const auto streaming =
+      std::ranges::find_if(mixer.playing, [](const AudioSource* s) { return s->clip->stream; });
   if (clip->stream && streaming != mixer.playing.end()) (*streaming)->Stop();
 
   playing = true;
@@ -52,7 +53,8 @@ void AudioSource::Advance() {
 float AudioSource::Gain() const {
   float nearness = 1;
   if (range > 0 && scene.camera) {
-    nearness = std::clamp(1.5f * (1 - (object.Position() - scene.camera->Centre()).Length() / range), 0.0f, 1.0f);
+    nearness =
+        std::clamp(1.5f * (1 - (object.Position() - scene.camera->Centre()).Length() / range), 0.0f, 1.0f);
   }
   return volume * nearness * mixer.Gain(clip->group);
 }

@@ -29,7 +29,8 @@ const AudioClip& Mixer::Clip(std::string_view name) const {
 }
 
 void Mixer::SetVolume(AudioGroup group, float decibels) {
-  (group == AudioGroup::Music ? musicVolume : effectsVolume) = std::isnan(decibels) ? 0 : std::clamp(decibels, silence, 0.0f);
+  (group == AudioGroup::Music ? musicVolume : effectsVolume) =
+      std::isnan(decibels) ? 0 : std::clamp(decibels, silence, 0.0f);
 }
 
 float Mixer::Gain(AudioGroup group) const {
@@ -50,7 +51,8 @@ void Mixer::Frame() {
   const auto share = static_cast<float>(framePeriod / std::max(transitionLeft, framePeriod));
   transitionLeft -= framePeriod;
   current = {Lerp(current.musicDecibels, target.musicDecibels, share),
-             Lerp(current.effectsDecibels, target.effectsDecibels, share), Lerp(current.muffle, target.muffle, share)};
+             Lerp(current.effectsDecibels, target.effectsDecibels, share),
+             Lerp(current.muffle, target.muffle, share)};
   if (speaker) speaker->SetMuffle(current.muffle);
   // Backwards, since a source that ends leaves the list.
   for (auto i = playing.size(); i-- > 0;) playing[i]->Advance();

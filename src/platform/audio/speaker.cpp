@@ -25,7 +25,8 @@ struct Speaker::Stream {
 std::unique_ptr<Speaker> Speaker::Open(Cache& cache) {
   constexpr int rate = 44100;
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return nullptr;
-  if (Mix_OpenAudioDevice(rate, AUDIO_F32SYS, 2, 1024, nullptr, 0) == 0) return std::make_unique<Speaker>(cache, rate);
+  if (Mix_OpenAudioDevice(rate, AUDIO_F32SYS, 2, 1024, nullptr, 0) == 0)
+    return std::make_unique<Speaker>(cache, rate);
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
   return nullptr;
 }
@@ -34,7 +35,8 @@ Speaker::Speaker(Cache& cache, int rate) : cache(cache), rate(rate) {
   Mix_Init(MIX_INIT_OGG);
   Mix_SetPostMix(
       [](void* self, Uint8* bytes, int size) {
-        static_cast<Speaker*>(self)->Polish(reinterpret_cast<float*>(bytes), size / static_cast<int>(sizeof(float)));
+        static_cast<Speaker*>(self)->Polish(reinterpret_cast<float*>(bytes),
+                                            size / static_cast<int>(sizeof(float)));
       },
       this);
 }

@@ -40,7 +40,8 @@ void Cache::CollectIncremental(std::chrono::nanoseconds budget) {
 }
 
 bool Cache::EvictOldest(int unusedForScenes) {
-  if (mode == Mode::Disabled || entries.empty() || scene - entries.front().lastScene < unusedForScenes) return false;
+  if (mode == Mode::Disabled || entries.empty() || scene - entries.front().lastScene < unusedForScenes)
+    return false;
   const Entry oldest = std::move(entries.front());
   entries.pop_front();
   byThing.erase(oldest.thing);

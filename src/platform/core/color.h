@@ -14,7 +14,8 @@ struct Color {
   }
 
   constexpr bool operator==(const Color& c) const {
-    return (r - c.r) * (r - c.r) + (g - c.g) * (g - c.g) + (b - c.b) * (b - c.b) + (a - c.a) * (a - c.a) < 1e-10f;
+    return (r - c.r) * (r - c.r) + (g - c.g) * (g - c.g) + (b - c.b) * (b - c.b) + (a - c.a) * (a - c.a) <
+           1e-10f;
   }
   constexpr Color Faded(float by) const { return {r, g, b, a * by}; }
   constexpr Color Towards(Color c, float t) const {

@@ -51,8 +51,9 @@ class Component : public Tracked {
   /// One call per request. It runs even while the component is disabled, and dies with it.
   template <class C, class... Parameters, class... Arguments>
   void CallAfter(Seconds delay, void (C::*operation)(Parameters...), Arguments... arguments) {
-    Calls().Add(Now() + delay, *this, Operation(operation),
-                [self = static_cast<C*>(this), operation, arguments...] { (self->*operation)(arguments...); });
+    Calls().Add(
+        Now() + delay, *this, Operation(operation),
+        [self = static_cast<C*>(this), operation, arguments...] { (self->*operation)(arguments...); });
   }
 
   template <class C, class... Parameters>

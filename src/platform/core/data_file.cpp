@@ -68,13 +68,15 @@ std::span<const Data> Data::Entries() const { return As<Table>("a table").entrie
 
 int Data::Int() const {
   const double number = Double();
-  if (number != std::floor(number) || std::abs(number) > 2e9) Fail("expected a whole number for \"" + key + "\"");
+  if (number != std::floor(number) || std::abs(number) > 2e9)
+    Fail("expected a whole number for \"" + key + "\"");
   return static_cast<int>(number);
 }
 
 std::span<const Data> Data::Items(std::size_t count) const {
   const auto& items = As<List>("a list").items;
-  if (count != 0 && items.size() != count) Fail("expected " + std::to_string(count) + " values for \"" + key + "\"");
+  if (count != 0 && items.size() != count)
+    Fail("expected " + std::to_string(count) + " values for \"" + key + "\"");
   return items;
 }
 
@@ -114,7 +116,9 @@ float Data::NumberOr(std::string_view name, float otherwise) const {
   return Find(name) ? Find(name)->Number() : otherwise;
 }
 
-bool Data::BoolOr(std::string_view name, bool otherwise) const { return Find(name) ? Find(name)->Bool() : otherwise; }
+bool Data::BoolOr(std::string_view name, bool otherwise) const {
+  return Find(name) ? Find(name)->Bool() : otherwise;
+}
 
 std::string Data::TextOr(std::string_view name, std::string_view otherwise) const {
   return Find(name) ? Find(name)->Text() : std::string(otherwise);

@@ -12,7 +12,8 @@ void DelayedCalls::Add(Seconds due, Component& owner, Operation operation, std::
 }
 
 void DelayedCalls::Cancel(const Component& owner, Operation operation) {
-  std::erase_if(calls, [&](const Call& call) { return call.operation == operation && call.owner.Get() == &owner; });
+  std::erase_if(calls,
+                [&](const Call& call) { return call.operation == operation && call.owner.Get() == &owner; });
   std::make_heap(calls.begin(), calls.end());
 }
 

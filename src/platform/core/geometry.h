@@ -51,7 +51,9 @@ struct Rect {
   constexpr bool Overlaps(const Rect& r) const {
     return min.x <= r.max.x && r.min.x <= max.x && min.y <= r.max.y && r.min.y <= max.y;
   }
-  constexpr Vec2 Nearest(Vec2 p) const { return {std::clamp(p.x, min.x, max.x), std::clamp(p.y, min.y, max.y)}; }
+  constexpr Vec2 Nearest(Vec2 p) const {
+    return {std::clamp(p.x, min.x, max.x), std::clamp(p.y, min.y, max.y)};
+  }
   constexpr Rect Including(Vec2 p) const {
     return {{std::min(min.x, p.x), std::min(min.y, p.y)}, {std::max(max.x, p.x), std::max(max.y, p.y)}};
   }
@@ -74,7 +76,10 @@ struct Affine {
   constexpr Vec2 operator()(Vec2 p) const { return Direction(p) + origin; }
   constexpr Rect operator()(const Rect& r) const {
     const Affine& map = *this;
-    return Rect{map(r.min), map(r.min)}.Including(map(r.max)).Including(map(r.At({0, 1}))).Including(map(r.At({1, 0})));
+    return Rect{map(r.min), map(r.min)}
+        .Including(map(r.max))
+        .Including(map(r.At({0, 1})))
+        .Including(map(r.At({1, 0})));
   }
   constexpr Affine operator*(const Affine& b) const {
     return {Direction(b.xAxis), Direction(b.yAxis), (*this)(b.origin)};

@@ -66,7 +66,9 @@ void Object::SetLocalPosition(Vec2 to) {
   if (body) body->Teleport(to);
 }
 
-void Object::SetPosition(Vec2 to) { SetLocalPosition(parent ? (to - parent->Position()) / parent->WorldScale() : to); }
+void Object::SetPosition(Vec2 to) {
+  SetLocalPosition(parent ? (to - parent->Position()) / parent->WorldScale() : to);
+}
 
 Vec2 Object::DrawnPosition(float between) const {
   constexpr float jump = 6;  // further than anything travels in a step

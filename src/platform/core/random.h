@@ -13,7 +13,8 @@ class Random {
 
   /// From `from` up to, but not including, `to`.
   int Range(int from, int to) {
-    return from + static_cast<int>(static_cast<std::uint64_t>(engine()) * static_cast<std::uint64_t>(to - from) >> 32);
+    return from + static_cast<int>(
+                      static_cast<std::uint64_t>(engine()) * static_cast<std::uint64_t>(to - from) >> 32);
   }
   /// Between the two, both included, in either order.
   float Range(float from, float to) {

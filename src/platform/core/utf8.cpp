@@ -23,7 +23,8 @@ std::u32string DecodeUtf8(std::string_view text) {
 
     char32_t c = lead & (0x7f >> length);
     int read = 1;
-    for (; read < length && at < text.size() && (text[at] & 0xc0) == 0x80; ++read) c = c << 6 | (text[at++] & 0x3f);
+    for (; read < length && at < text.size() && (text[at] & 0xc0) == 0x80; ++read)
+      c = c << 6 | (text[at++] & 0x3f);
     if (read == length && c >= firstOfLength[length - 2] && IsCharacter(c)) result += c;
   }
   return result;

@@ -10,7 +10,8 @@ Rect ReadRect(const Data& data) {
 }
 
 Sprite ReadSprite(const Data& data, std::deque<Page>& pages) {
-  Sprite sprite{{}, ReadRect(data["frame"]), data["unit"].Number(), data["origin"].Point(), data["slice"].Number(), {}};
+  Sprite sprite{
+      {}, ReadRect(data["frame"]), data["unit"].Number(), data["origin"].Point(), data["slice"].Number(), {}};
   const auto parts = data["parts"].Items();
   for (const Data& part : parts) {
     const std::string& parentName = part["parent"].Text();
@@ -18,9 +19,10 @@ Sprite ReadSprite(const Data& data, std::deque<Page>& pages) {
         parts, [&](const Data& other) { return !parentName.empty() && other["name"].Text() == parentName; });
     const int page = part["page"].Int();
     if (page < 0 || page >= std::ssize(pages)) part.Fail("expected one of the atlas's pages");
-    sprite.parts.push_back({part["name"].Text(), parent == parts.end() ? -1 : static_cast<int>(parent - parts.begin()),
-                            &pages[page], ReadRect(part["texels"]), ReadRect(part["box"]), part["pivot"].Point(),
-                            part["tinted"].Bool(), part["alpha"].Number()});
+    sprite.parts.push_back({part["name"].Text(),
+                            parent == parts.end() ? -1 : static_cast<int>(parent - parts.begin()),
+                            &pages[page], ReadRect(part["texels"]), ReadRect(part["box"]),
+                            part["pivot"].Point(), part["tinted"].Bool(), part["alpha"].Number()});
   }
   return sprite;
 }
@@ -40,7 +42,8 @@ const Sprite* Art::Find(std::string_view name) {
 
 const Sprite& Art::Get(std::string_view name) {
   const Sprite* sprite = Find(name);
-  if (!sprite) throw std::runtime_error("there is no sprite \"" + std::string(name) + "\" in " + folder.string());
+  if (!sprite)
+    throw std::runtime_error("there is no sprite \"" + std::string(name) + "\" in " + folder.string());
   return *sprite;
 }
 

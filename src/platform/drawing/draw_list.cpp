@@ -4,7 +4,9 @@ namespace morvane {
 namespace {
 
 std::array<std::uint8_t, 4> Bytes(Color color) {
-  const auto byte = [](float value) { return static_cast<std::uint8_t>(std::clamp(value * 255 + 0.5f, 0.0f, 255.0f)); };
+  const auto byte = [](float value) {
+    return static_cast<std::uint8_t>(std::clamp(value * 255 + 0.5f, 0.0f, 255.0f));
+  };
   return {byte(color.r), byte(color.g), byte(color.b), byte(color.a)};
 }
 
@@ -45,14 +47,16 @@ void DrawList::Extend(Texture* texture, std::size_t count) {
 
 void DrawList::AddTriangles(std::span<const ColoredPoint> corners, const Affine& toScreen) {
   for (; corners.size() >= 3; corners = corners.subspan(3)) {
-    const std::array at{toScreen(corners[0].position), toScreen(corners[1].position), toScreen(corners[2].position)};
+    const std::array at{toScreen(corners[0].position), toScreen(corners[1].position),
+                        toScreen(corners[2].position)};
     if (!Rect{at[0], at[0]}.Including(at[1]).Including(at[2]).Overlaps(clip)) continue;
     Extend(nullptr, 3);
     for (int i = 0; i < 3; ++i) vertices.push_back({at[i], Bytes(corners[i].color), {}});
   }
 }
 
-void DrawList::AddQuad(Texture* texture, const Rect& uv, const Rect& box, const Affine& toScreen, Color color) {
+void DrawList::AddQuad(Texture* texture, const Rect& uv, const Rect& box, const Affine& toScreen,
+                       Color color) {
   if (color.a < 0.004f || !toScreen(box).Overlaps(clip)) return;
   constexpr std::array<Vec2, 6> corners{{{0, 0}, {1, 0}, {1, 1}, {0, 0}, {1, 1}, {0, 1}}};
   const auto bytes = Bytes(color);
@@ -64,7 +68,9 @@ void DrawList::AddPart(const Sprite::Part& part, const Rect& cut, const Rect& bo
                        Color color) {
   Page& page = *part.page;
   const Vec2 pageSize{static_cast<float>(page[0].width), static_cast<float>(page[0].height)};
-  const auto uvAt = [&](Vec2 point) { return part.texels.At((point - part.box.min) / part.box.Size()) / pageSize; };
+  const auto uvAt = [&](Vec2 point) {
+    return part.texels.At((point - part.box.min) / part.box.Size()) / pageSize;
+  };
   const float pixelsPerTexel = toScreen.Magnification() * part.box.Size().x / part.texels.Size().x;
   const int level = pixelsPerTexel < 0.29f ? 2 : pixelsPerTexel < 0.58f ? 1 : 0;
   AddQuad(&page[level], {uvAt(cut.min), uvAt(cut.max)}, box, toScreen, color);

@@ -52,7 +52,8 @@ class DrawList {
   Rect clip;
 
  private:
-  void AddPart(const Sprite::Part& part, const Rect& cut, const Rect& box, const Affine& toScreen, Color color);
+  void AddPart(const Sprite::Part& part, const Rect& cut, const Rect& box, const Affine& toScreen,
+               Color color);
   void Extend(Texture* texture, std::size_t count);
 
   Vec2 size;

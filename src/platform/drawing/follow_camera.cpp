@@ -3,7 +3,10 @@
 namespace morvane {
 
 FollowCamera::FollowCamera(Object& object, float orthographicSize)
-    : Component(object), orthographicSize(orthographicSize), before{object.Position(), orthographicSize}, now(before) {
+    : Component(object),
+      orthographicSize(orthographicSize),
+      before{object.Position(), orthographicSize},
+      now(before) {
   scene.camera = *this;
 }
 
@@ -19,9 +22,10 @@ void FollowCamera::Follow() {
 View FollowCamera::ViewAt(float between, Vec2 screenSize) const {
   const Vec2 centre = Lerp(before.centre, now.centre, between);
   const float pixelsPerUnit = screenSize.y / 2 / Lerp(before.size, now.size, between);
-  return {Rect::Around(centre, screenSize / pixelsPerUnit),
-          Affine::Move(screenSize / 2) * Affine::Scale({pixelsPerUnit, -pixelsPerUnit}) * Affine::Move(-centre),
-          between};
+  return {
+      Rect::Around(centre, screenSize / pixelsPerUnit),
+      Affine::Move(screenSize / 2) * Affine::Scale({pixelsPerUnit, -pixelsPerUnit}) * Affine::Move(-centre),
+      between};
 }
 
 }  // namespace morvane

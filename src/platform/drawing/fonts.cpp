@@ -23,8 +23,10 @@ GlyphSheet& Fonts::Sheet(Typeface face, int pixels) {
   auto& sheet = sheets[{face, pixels}];
   if (!sheet) {
     const auto title = folder / "ReggaeOne-Regular.ttf";
-    sheet = std::make_unique<GlyphSheet>(face == Typeface::Title ? title : folder / "Dosis-ExtraBold.otf", title, pixels);
-    cache.Add(sheet.get(), std::int64_t{4} * sheet->PageSide() * sheet->PageSide(), [&sheet] { sheet.reset(); });
+    sheet = std::make_unique<GlyphSheet>(face == Typeface::Title ? title : folder / "Dosis-ExtraBold.otf",
+                                         title, pixels);
+    cache.Add(sheet.get(), std::int64_t{4} * sheet->PageSide() * sheet->PageSide(),
+              [&sheet] { sheet.reset(); });
   }
   cache.Hold(sheet.get());
   return *sheet;
@@ -78,7 +80,8 @@ void Fonts::Draw(DrawList& list, std::string_view text, const TextStyle& style, 
       float x = -line.width * along;
       for (const char32_t character : line.text) {
         const GlyphSheet::Image& image = sheet.Get(character).*layer;
-        if (image.texture) list.AddQuad(image.texture, image.uv, image.box, fromEms * Affine::Move({x, y}), color);
+        if (image.texture)
+          list.AddQuad(image.texture, image.uv, image.box, fromEms * Affine::Move({x, y}), color);
         x += measure.Advance(character) + tracking;
       }
       y += lineHeight;

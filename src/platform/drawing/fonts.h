@@ -31,7 +31,8 @@ class Fonts {
   ~Fonts();
 
   /// The text is centred in the box's height (y down), and shrinks to fit a box that has a width.
-  void Draw(DrawList& list, std::string_view text, const TextStyle& style, const Rect& box, const Affine& toScreen);
+  void Draw(DrawList& list, std::string_view text, const TextStyle& style, const Rect& box,
+            const Affine& toScreen);
 
  private:
   struct Line {

@@ -28,7 +28,9 @@ struct GlyphSheet::Font {
 };
 
 GlyphSheet::GlyphSheet(const std::filesystem::path& font, const std::filesystem::path& fallback, int pixels)
-    : pixels(pixels), font(std::make_unique<Font>(font, pixels)), fallback(std::make_unique<Font>(fallback, pixels)) {}
+    : pixels(pixels),
+      font(std::make_unique<Font>(font, pixels)),
+      fallback(std::make_unique<Font>(fallback, pixels)) {}
 
 GlyphSheet::~GlyphSheet() = default;
 

@@ -19,9 +19,10 @@ void TrailRenderer::Draw(DrawList& list, const View& view) const {
     const Vec2 side = (point.position - last).Normalized().Perpendicular() * (width * (1 - age * age) / 2);
     const Color color = startColor.Towards(endColor, age * age);
     const ColoredPoint middle{point.position, color};
-    const ColoredPoint left{point.position + side, color.Faded(0)}, right{point.position - side, color.Faded(0)};
-    list.AddTriangles(std::array{lastLeft, lastMiddle, middle, lastLeft, middle, left, lastRight, lastMiddle, middle,
-                                 lastRight, middle, right},
+    const ColoredPoint left{point.position + side, color.Faded(0)},
+        right{point.position - side, color.Faded(0)};
+    list.AddTriangles(std::array{lastLeft, lastMiddle, middle, lastLeft, middle, left, lastRight, lastMiddle,
+                                 middle, lastRight, middle, right},
                       view.toScreen);
     last = point.position;
     lastMiddle = middle;

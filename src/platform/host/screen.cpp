@@ -37,8 +37,9 @@ Screen::Screen(Kind kind, Vec2 size) {
   }
   IMG_Init(IMG_INIT_PNG);
 
-  window = SDL_CreateWindow("Morvane", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, static_cast<int>(size.x),
-                            static_cast<int>(size.y), seen ? SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI : 0);
+  window =
+      SDL_CreateWindow("Morvane", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, static_cast<int>(size.x),
+                       static_cast<int>(size.y), seen ? SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI : 0);
   if (!window) Fail("the window cannot be opened");
   renderer.reset(SDL_CreateRenderer(window, -1, seen ? SDL_RENDERER_PRESENTVSYNC : 0),
                  [window = window](SDL_Renderer* opened) {
@@ -58,8 +59,8 @@ Vec2 Screen::PixelSize() const {
 
 SDL_Texture* Screen::Upload(Texture& texture, const void* pixels, int pitch) {
   if (!texture.onScreen) {
-    SDL_Texture* created = SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
-                                             texture.width, texture.height);
+    SDL_Texture* created = SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_ARGB8888,
+                                             SDL_TEXTUREACCESS_STATIC, texture.width, texture.height);
     if (!created) Fail("a texture cannot be made");
     SDL_SetTextureBlendMode(created, SDL_BLENDMODE_BLEND);
     texture.onScreen.reset(created, [keep = renderer](SDL_Texture* done) { SDL_DestroyTexture(done); });
@@ -89,7 +90,8 @@ void Screen::LoadFiles(const DrawList& picture, Cache& cache) {
   for (auto& [texture, decoded] : decoding) {
     const Surface image = decoded.get();
     Upload(*texture, image->pixels, image->pitch);
-    cache.Add(texture, std::int64_t{4} * image->w * image->h, [loaded = texture] { loaded->onScreen.reset(); });
+    cache.Add(texture, std::int64_t{4} * image->w * image->h,
+              [loaded = texture] { loaded->onScreen.reset(); });
   }
 }
 
@@ -113,12 +115,14 @@ void Screen::Draw(const DrawList& picture, Cache& cache) {
     if (texture && texture->pixelsChanged) Upload(*texture, texture->pixels.data(), texture->width * 4);
 
     const SDL_Rect scissors{static_cast<int>(clip.min.x), static_cast<int>(clip.min.y),
-                            static_cast<int>(std::ceil(clip.Size().x)), static_cast<int>(std::ceil(clip.Size().y))};
+                            static_cast<int>(std::ceil(clip.Size().x)),
+                            static_cast<int>(std::ceil(clip.Size().y))};
     SDL_RenderSetClipRect(renderer.get(), &scissors);
     constexpr int stride = sizeof(DrawList::Vertex);
-    SDL_RenderGeometryRaw(renderer.get(), texture ? static_cast<SDL_Texture*>(texture->onScreen.get()) : nullptr,
-                          &batch[0].position.x, stride, reinterpret_cast<const SDL_Color*>(batch[0].color.data()),
-                          stride, &batch[0].uv.x, stride, static_cast<int>(batch.size()), nullptr, 0, 0);
+    SDL_RenderGeometryRaw(
+        renderer.get(), texture ? static_cast<SDL_Texture*>(texture->onScreen.get()) : nullptr,
+        &batch[0].position.x, stride, reinterpret_cast<const SDL_Color*>(batch[0].color.data()), stride,
+        &batch[0].uv.x, stride, static_cast<int>(batch.size()), nullptr, 0, 0);
   }
 }
 
@@ -126,10 +130,12 @@ void Screen::Present() { SDL_RenderPresent(renderer.get()); }
 
 void Screen::Save(const std::filesystem::path& file) const {
   const Vec2 size = PixelSize();
-  const Surface image(
-      SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(size.x), static_cast<int>(size.y), 24, SDL_PIXELFORMAT_RGB24),
-      SDL_FreeSurface);
-  if (!image || SDL_RenderReadPixels(renderer.get(), nullptr, SDL_PIXELFORMAT_RGB24, image->pixels, image->pitch) != 0 ||
+  const Surface image(SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(size.x), static_cast<int>(size.y),
+                                                     24, SDL_PIXELFORMAT_RGB24),
+                      SDL_FreeSurface);
+  if (!image ||
+      SDL_RenderReadPixels(renderer.get(), nullptr, SDL_PIXELFORMAT_RGB24, image->pixels, image->pitch) !=
+          0 ||
       IMG_SavePNG(image.get(), file.c_str()) != 0) {
     Fail(file.string() + " cannot be written");
   }

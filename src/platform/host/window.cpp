@@ -41,8 +41,12 @@ class Window::GamePad {
 
   Vec2 Axes() const {
     if (!pad) return {};
-    const auto axis = [&](auto which) { return static_cast<float>(SDL_GameControllerGetAxis(pad.get(), which)) / 32767; };
-    const auto held = [&](auto which) { return static_cast<float>(SDL_GameControllerGetButton(pad.get(), which)); };
+    const auto axis = [&](auto which) {
+      return static_cast<float>(SDL_GameControllerGetAxis(pad.get(), which)) / 32767;
+    };
+    const auto held = [&](auto which) {
+      return static_cast<float>(SDL_GameControllerGetButton(pad.get(), which));
+    };
     const Vec2 stick{axis(SDL_CONTROLLER_AXIS_LEFTX), -axis(SDL_CONTROLLER_AXIS_LEFTY)};
     constexpr float deadZone = 0.2f;
     if (stick.Length() > deadZone) return stick;
@@ -51,7 +55,8 @@ class Window::GamePad {
   }
 
  private:
-  std::unique_ptr<SDL_GameController, decltype(&SDL_GameControllerClose)> pad{nullptr, SDL_GameControllerClose};
+  std::unique_ptr<SDL_GameController, decltype(&SDL_GameControllerClose)> pad{nullptr,
+                                                                              SDL_GameControllerClose};
 };
 
 Window::Window(bool fullscreen) : gamePad(std::make_unique<GamePad>()) {
@@ -111,10 +116,13 @@ void Window::HandleEvent(const SDL_Event& event, Game& game) {
     case SDL_MOUSEBUTTONUP: {
       if (event.button.button != SDL_BUTTON_LEFT) break;
       const Vec2 pixel = MousePixel(event.button.x, event.button.y);
-      event.button.state == SDL_PRESSED ? game.input.PointerDown(mouseId, pixel) : game.input.PointerUp(mouseId, pixel);
+      event.button.state == SDL_PRESSED ? game.input.PointerDown(mouseId, pixel)
+                                        : game.input.PointerUp(mouseId, pixel);
       break;
     }
-    case SDL_MOUSEWHEEL: game.input.Wheel(MousePixel(event.wheel.mouseX, event.wheel.mouseY), event.wheel.preciseY); break;
+    case SDL_MOUSEWHEEL:
+      game.input.Wheel(MousePixel(event.wheel.mouseX, event.wheel.mouseY), event.wheel.preciseY);
+      break;
     case SDL_KEYDOWN:
       if (!event.key.repeat || event.key.keysym.sym == SDLK_BACKSPACE) HandleKey(event.key.keysym.sym, game);
       break;
@@ -147,7 +155,8 @@ void Window::SetHidden(bool now, Game& game) {
 
 void Window::SetIcon(Game& game) {
   const Texture& icon = game.art.Get("ui/windowIcon").parts.front().page->front();
-  const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> image(IMG_Load(icon.file.c_str()), SDL_FreeSurface);
+  const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> image(IMG_Load(icon.file.c_str()),
+                                                                       SDL_FreeSurface);
   if (image) SDL_SetWindowIcon(screen.Window(), image.get());
 }
 
@@ -159,7 +168,8 @@ void Window::ToggleFullscreen() {
 Vec2 Window::MousePixel(int x, int y) const {
   int width = 1;
   SDL_GetWindowSize(screen.Window(), &width, nullptr);
-  return Vec2{static_cast<float>(x), static_cast<float>(y)} * (screen.PixelSize().x / static_cast<float>(width));
+  return Vec2{static_cast<float>(x), static_cast<float>(y)} *
+         (screen.PixelSize().x / static_cast<float>(width));
 }
 
 Vec2 Window::Axes() const {

@@ -15,7 +15,8 @@ void Fit(b2Shape& target, const Shape& shape, Object& owner) {
     static_cast<b2CircleShape&>(target).m_p = {centre.x, centre.y};
     target.m_radius = shape.Radius();
   } else {
-    static_cast<b2PolygonShape&>(target).SetAsBox(shape.size.x / 2, shape.size.y / 2, {centre.x, centre.y}, 0);
+    static_cast<b2PolygonShape&>(target).SetAsBox(shape.size.x / 2, shape.size.y / 2, {centre.x, centre.y},
+                                                  0);
   }
 }
 
@@ -60,7 +61,8 @@ void Collider::SetEnabled(bool on) {
 }
 
 void Collider::SetShape(const Shape& to) {
-  if (to.round != shape.round) throw std::logic_error("a collider of \"" + object.name + "\" changed its form");
+  if (to.round != shape.round)
+    throw std::logic_error("a collider of \"" + object.name + "\" changed its form");
   if (to == shape) return;
   shape = to;
   if (!fixture) return;
@@ -72,7 +74,8 @@ void Collider::SetShape(const Shape& to) {
 }
 
 void Collider::SetKind(ColliderKind to) {
-  if (to.solid != kind.solid) throw std::logic_error("a collider of \"" + object.name + "\" changed its nature");
+  if (to.solid != kind.solid)
+    throw std::logic_error("a collider of \"" + object.name + "\" changed its nature");
   if (to == kind) return;
   if (!fixture) scene.physics->triggers.Remove(*this);
   kind = to;

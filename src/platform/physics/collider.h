@@ -14,7 +14,9 @@ struct Shape {
   bool round = false;
 
   static constexpr Shape Box(Vec2 size, Vec2 offset = {}) { return {offset, size, false}; }
-  static constexpr Shape Circle(float radius, Vec2 offset = {}) { return {offset, {2 * radius, 2 * radius}, true}; }
+  static constexpr Shape Circle(float radius, Vec2 offset = {}) {
+    return {offset, {2 * radius, 2 * radius}, true};
+  }
   constexpr float Radius() const { return size.x / 2; }
   constexpr bool operator==(const Shape&) const = default;
 };

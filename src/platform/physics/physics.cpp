@@ -10,7 +10,8 @@ namespace morvane {
 namespace {
 
 using ContactHooks = std::array<void (Component::*)(Object&), 3>;
-constexpr ContactHooks triggerHooks{&Component::OnTriggerBegin, &Component::OnTriggerStay, &Component::OnTriggerEnd};
+constexpr ContactHooks triggerHooks{&Component::OnTriggerBegin, &Component::OnTriggerStay,
+                                    &Component::OnTriggerEnd};
 constexpr ContactHooks solidHooks{&Component::OnCollisionBegin, &Component::OnCollisionStay,
                                   &Component::OnCollisionEnd};
 
@@ -24,7 +25,8 @@ void ForEachGrowing(const std::vector<T>& list, Visit visit) {
   for (std::size_t i = 0; i < list.size(); ++i) visit(list[i]);  // NOLINT(modernize-loop-convert)
 }
 
-void Call(const std::vector<Component*>& listeners, const ContactHooks& hooks, ContactPhase phase, Object& other) {
+void Call(const std::vector<Component*>& listeners, const ContactHooks& hooks, ContactPhase phase,
+          Object& other) {
   ForEachGrowing(listeners, [&](Component* listener) { (listener->*hooks[static_cast<int>(phase)])(other); });
 }
 
@@ -35,10 +37,12 @@ Physics::~Physics() = default;
 
 void Physics::Step() {
   world->Step(static_cast<float>(physicsStep.count()), 8, 3);
-  for (RigidBody* moved : moving) moved->object.Place({moved->body->GetPosition().x, moved->body->GetPosition().y});
+  for (RigidBody* moved : moving)
+    moved->object.Place({moved->body->GetPosition().x, moved->body->GetPosition().y});
 
   for (b2Contact* contact = world->GetContactList(); contact; contact = contact->GetNext()) {
-    if (contact->IsTouching()) solidContacts.Touch(OwnerOf(contact->GetFixtureA()), OwnerOf(contact->GetFixtureB()));
+    if (contact->IsTouching())
+      solidContacts.Touch(OwnerOf(contact->GetFixtureA()), OwnerOf(contact->GetFixtureB()));
   }
   triggers.FindOverlaps(triggerContacts);
   solidContacts.Settle();
@@ -54,7 +58,9 @@ void Physics::ReportTrigger(Object& to, ContactPhase phase, Object& other) {
   if (!to.destroyed) Call(to.triggerListeners, triggerHooks, phase, other);
 }
 
-void Physics::ReportSolid(Object& to, ContactPhase phase, Object& other) { ReportToTree(to.Root(), phase, other); }
+void Physics::ReportSolid(Object& to, ContactPhase phase, Object& other) {
+  ReportToTree(to.Root(), phase, other);
+}
 
 void Physics::ReportToTree(Object& to, ContactPhase phase, Object& other) {
   if (to.destroyed) return;

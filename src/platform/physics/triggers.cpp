@@ -61,11 +61,13 @@ void Triggers::FindOverlaps(Contacts& contacts) {
 
   for (auto first = groups.begin(); first != groups.end(); ++first) {
     if (first->kind.Meets(first->kind)) {
-      for (auto rest = first->live; !rest.empty(); rest = rest.subspan(1)) Sweep(rest[0], rest.subspan(1), contacts);
+      for (auto rest = first->live; !rest.empty(); rest = rest.subspan(1))
+        Sweep(rest[0], rest.subspan(1), contacts);
     }
     for (auto second = first + 1; second != groups.end(); ++second) {
       if (!first->kind.Meets(second->kind)) continue;
-      for (auto left = first->live, right = second->live; !left.empty() && !right.empty(); left = left.subspan(1)) {
+      for (auto left = first->live, right = second->live; !left.empty() && !right.empty();
+           left = left.subspan(1)) {
         if (right[0].bounds.min.x < left[0].bounds.min.x) std::swap(left, right);
         Sweep(left[0], right, contacts);
       }

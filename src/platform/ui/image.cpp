@@ -26,8 +26,8 @@ void Image::Draw(DrawList& list, const Rect& box, const Affine& toScreen, float 
   if (fit == Fit::Inside) scale.x = scale.y = std::min(scale.x, scale.y);
   if (fit == Fit::Cover) scale.x = scale.y = std::max(scale.x, scale.y);
   const auto* animator = object.Find<Animator>();
-  list.AddSprite(*shown, toScreen * Affine::Scale(scale) * Affine::Move(-shown->frame.Centre()), color.Faded(alpha),
-                 animator ? animator->CurrentPose() : Pose{});
+  list.AddSprite(*shown, toScreen * Affine::Scale(scale) * Affine::Move(-shown->frame.Centre()),
+                 color.Faded(alpha), animator ? animator->CurrentPose() : Pose{});
 }
 
 }  // namespace morvane

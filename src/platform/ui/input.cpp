@@ -52,7 +52,8 @@ void Input::CancelPointers() {
 
 void Input::Release(int id, bool cancelled) {
   const auto press = presses.extract(id);
-  if (press && press.mapped().handler) press.mapped().handler->OnPointerUp({id, press.mapped().position, cancelled});
+  if (press && press.mapped().handler)
+    press.mapped().handler->OnPointerUp({id, press.mapped().position, cancelled});
 }
 
 void Input::Wheel(Vec2 pixel, float notches) {

@@ -5,7 +5,10 @@
 namespace morvane {
 
 InputField::InputField(Object& object, Text& label, std::string placeholder, std::size_t mostCharacters)
-    : PointerHandler(object), label(label), placeholder(std::move(placeholder)), mostCharacters(mostCharacters) {}
+    : PointerHandler(object),
+      label(label),
+      placeholder(std::move(placeholder)),
+      mostCharacters(mostCharacters) {}
 
 void InputField::SetValue(std::string_view text) {
   std::u32string characters = DecodeUtf8(text);

@@ -38,7 +38,8 @@ Frame FrameWithin(const Frame& parent, const RectTransform& rect) {
 }
 
 Frame FrameOf(const Object* object, const Game& game) {
-  return object ? FrameWithin(FrameOf(object->Parent(), game), object->Get<RectTransform>()) : CanvasFrame(game);
+  return object ? FrameWithin(FrameOf(object->Parent(), game), object->Get<RectTransform>())
+                : CanvasFrame(game);
 }
 
 const RectTransform* ShownRect(const Object& object) {
@@ -52,7 +53,8 @@ void Draw(const Object& object, const Frame& parent, const Affine& canvasToScree
   if (frame.alpha <= 0) return;
   for (const auto& component : object.Components()) {
     const auto* graphic = dynamic_cast<const Graphic*>(component.get());
-    if (graphic && graphic->enabled) graphic->Draw(list, frame.Box(), canvasToScreen * frame.toCanvas * flipY, frame.alpha);
+    if (graphic && graphic->enabled)
+      graphic->Draw(list, frame.Box(), canvasToScreen * frame.toCanvas * flipY, frame.alpha);
   }
   const Rect outerClip = list.clip;
   if (rect->clipsChildren) {
@@ -82,7 +84,8 @@ Rect RectTransform::OnCanvas() const { return FrameOf(&object, game).OnCanvas();
 
 void DrawInterface(Scene& scene, DrawList& list) {
   const float pixelsPerUnit = list.Size().y / scene.game.CanvasSize().y;
-  const Affine canvasToScreen = Affine::Move({0, list.Size().y}) * Affine::Scale({pixelsPerUnit, -pixelsPerUnit});
+  const Affine canvasToScreen =
+      Affine::Move({0, list.Size().y}) * Affine::Scale({pixelsPerUnit, -pixelsPerUnit});
   Draw(scene.Canvas(), CanvasFrame(scene.game), canvasToScreen, list);
 }
 

@@ -17,7 +17,9 @@ struct Placement {
   Vec2 anchorMin = anchor::centre, anchorMax = anchor::centre;
   Vec2 position{}, size{};
 
-  static constexpr Placement At(Vec2 anchor, Vec2 position, Vec2 size) { return {anchor, anchor, position, size}; }
+  static constexpr Placement At(Vec2 anchor, Vec2 position, Vec2 size) {
+    return {anchor, anchor, position, size};
+  }
   static constexpr Placement Centred(Vec2 position, Vec2 size) { return At(anchor::centre, position, size); }
   static constexpr Placement Fill(float inset = 0) { return {{0, 0}, {1, 1}, {}, {-2 * inset, -2 * inset}}; }
 };
@@ -30,7 +32,9 @@ class RectTransform : public Component, public Placement {
 
   void Place(const Placement& placement) { static_cast<Placement&>(*this) = placement; }
   Vec2 SizeWithin(Vec2 parentSize) const { return parentSize * (anchorMax - anchorMin) + size; }
-  Vec2 CentreWithin(Vec2 parentSize) const { return parentSize * ((anchorMin + anchorMax) / 2 - anchor::centre) + position; }
+  Vec2 CentreWithin(Vec2 parentSize) const {
+    return parentSize * ((anchorMin + anchorMax) / 2 - anchor::centre) + position;
+  }
   /// Where it lies on the canvas now.
   Rect OnCanvas() const;
 

@@ -19,8 +19,10 @@ Points Smoothed(const Points& points, bool closed) {
     const Vec2 from = points[i], to = At(points, i + 1, closed);
     const float length = (to - from).Length();
     const Vec2 along = (to - from).Normalized();
-    const Vec2 out = from + ((from - At(points, i - 1, closed)).Normalized() + along).Normalized() * (length * 0.36f);
-    const Vec2 in = to - ((At(points, i + 2, closed) - to).Normalized() + along).Normalized() * (length * 0.36f);
+    const Vec2 out =
+        from + ((from - At(points, i - 1, closed)).Normalized() + along).Normalized() * (length * 0.36f);
+    const Vec2 in =
+        to - ((At(points, i + 2, closed) - to).Normalized() + along).Normalized() * (length * 0.36f);
     const int pieces = std::clamp(static_cast<int>(length / 1.5f), 5, 14);
     for (int piece = 0; piece < pieces; ++piece) {
       const float t = static_cast<float>(piece) / static_cast<float>(pieces);
@@ -135,8 +137,9 @@ void GroundShape::AddRim(float from, Color inner, float to, Color outer) {
     return ColoredPoint{outline[index] + Outward(outline, index, true) * distance, color};
   };
   for (std::ptrdiff_t i = 0; i < std::ssize(outline); ++i) {
-    triangles.insert(triangles.end(), {corner(i, from, inner), corner(i, to, outer), corner(i + 1, to, outer),
-                                       corner(i, from, inner), corner(i + 1, to, outer), corner(i + 1, from, inner)});
+    triangles.insert(triangles.end(),
+                     {corner(i, from, inner), corner(i, to, outer), corner(i + 1, to, outer),
+                      corner(i, from, inner), corner(i + 1, to, outer), corner(i + 1, from, inner)});
   }
 }
 
@@ -145,7 +148,8 @@ bool GroundShape::Contains(Vec2 point) const {
   bool inside = false;
   Vec2 a = outline.back();
   for (const Vec2 b : outline) {
-    if ((a.y > point.y) != (b.y > point.y) && point.x < Lerp(a.x, b.x, (point.y - a.y) / (b.y - a.y))) inside = !inside;
+    if ((a.y > point.y) != (b.y > point.y) && point.x < Lerp(a.x, b.x, (point.y - a.y) / (b.y - a.y)))
+      inside = !inside;
     a = b;
   }
   return inside;

@@ -27,7 +27,8 @@ std::vector<Vec2> Map::FarSpots(std::string_view marker, std::size_t count) cons
 std::vector<Vec2> Map::Spots(std::string_view marker, std::size_t count) const {
   const Rect ground = walls.Including(walls.min - Vec2{0, solidLift});
   for (const Data& spot : SpotsOf(marker, count)) {
-    if (!ground.Contains(spot.Point())) spot.Fail("expected a spot of \"" + spot.Key() + "\" inside the walls");
+    if (!ground.Contains(spot.Point()))
+      spot.Fail("expected a spot of \"" + spot.Key() + "\" inside the walls");
   }
   return FarSpots(marker, count);
 }
@@ -49,7 +50,8 @@ Map& LoadMap(Scene& scene, std::string_view name) {
   return scene.Create("Map").Add<Map>(scene.game.assets / "maps" / (std::string(name) + ".toml"));
 }
 
-Collider& AddArea(Scene& scene, std::string name, Tag tag, ColliderKind kind, Vec2 position, const Shape& shape) {
+Collider& AddArea(Scene& scene, std::string name, Tag tag, ColliderKind kind, Vec2 position,
+                  const Shape& shape) {
   Object& area = scene.Create(std::move(name), position);
   area.tag = tag;
   return area.Add<Collider>(kind, shape);

@@ -38,6 +38,7 @@ class Map : public Component {
 Map& LoadMap(Scene& scene, std::string_view name);
 
 /// A tagged object with one collider.
-Collider& AddArea(Scene& scene, std::string name, Tag tag, ColliderKind kind, Vec2 position, const Shape& shape);
+Collider& AddArea(Scene& scene, std::string name, Tag tag, ColliderKind kind, Vec2 position,
+                  const Shape& shape);
 
 }  // namespace morvane

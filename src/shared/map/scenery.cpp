@@ -16,11 +16,14 @@ Tag ReadTag(const Data& name) {
   return static_cast<Tag>(found - tagNames.begin());
 }
 
-Vec2 Within(const Rect& box, Random& random) { return box.At({random.Range(0.0f, 1.0f), random.Range(0.0f, 1.0f)}); }
+Vec2 Within(const Rect& box, Random& random) {
+  return box.At({random.Range(0.0f, 1.0f), random.Range(0.0f, 1.0f)});
+}
 
 }  // namespace
 
-Scenery::Scenery(Object& object, const Data& map) : Renderer(object, orders::ground), colour(map["colour"].Colour()) {
+Scenery::Scenery(Object& object, const Data& map)
+    : Renderer(object, orders::ground), colour(map["colour"].Colour()) {
   for (const Data& shape : map.ItemsOf("ground")) ground.emplace_back(shape);
   for (const Data& kind : map.EntriesOf("kinds")) {
     kind.AllowOnly({"sprite", "solid", "flat", "scale", "mirror", "tint", "animation", "tag", "trigger"});
@@ -44,7 +47,8 @@ std::vector<Vec2> Scenery::SpotsOf(const Data& placing, Random& random) const {
     const float step = placing["step"].Number();
     if (step <= 0) placing["step"].Fail("expected a step above zero");
     const int steps = static_cast<int>((to - from).Length() / step + 0.01f);
-    for (int i = 0; i <= steps; ++i) spots.push_back(from + (to - from).Normalized() * (step * static_cast<float>(i)));
+    for (int i = 0; i <= steps; ++i)
+      spots.push_back(from + (to - from).Normalized() * (step * static_cast<float>(i)));
   }
 
   if (placing.Find("within")) {
@@ -54,7 +58,8 @@ std::vector<Vec2> Scenery::SpotsOf(const Data& placing, Random& random) const {
     constexpr int triesEach = 60;
     for (int tries = 0; tries < count * triesEach && std::ssize(spots) < count; ++tries) {
       const Vec2 spot = Within(within, random);
-      if ((!outside || !outside->Box().Contains(spot)) && (!on || GroundAt(spot) == on->Text())) spots.push_back(spot);
+      if ((!outside || !outside->Box().Contains(spot)) && (!on || GroundAt(spot) == on->Text()))
+        spots.push_back(spot);
     }
   }
 
@@ -81,7 +86,8 @@ void Scenery::Place(const Data& kind, Vec2 spot, Random& random) {
   }
 
   const Data* scale = kind.Find("scale");
-  const float size = scale && scale->IsList() ? random.Range(scale->Point().x, scale->Point().y) : kind.NumberOr("scale", 1);
+  const float size =
+      scale && scale->IsList() ? random.Range(scale->Point().x, scale->Point().y) : kind.NumberOr("scale", 1);
   const bool mirrored = kind.BoolOr("mirror", false) && random.Range(0, 2) == 1;
   prop.position = spot;
   prop.scale = {mirrored ? -size : size, size};
