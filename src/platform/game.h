@@ -28,6 +28,8 @@ struct SceneRecipe {
 struct Device {
   std::function<void()> vibrate = [] {};
   std::function<void(const std::string& url)> openLink = [](const std::string&) {};
+  /// The debug log.
+  std::function<void(const char* line)> log = [](const char*) {};
 };
 
 /// Where the baked assets are, relative to the running program.

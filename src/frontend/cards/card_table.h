@@ -12,16 +12,16 @@ struct Card {
   int page;  // of the album
   int goal;  // as the album shows it
   std::string_view achievement;
-  // The cards for many eats in one life show a goal of 1 but count the eats.
+  /// The cards for many eats in one life show a goal of 1 but count the eats.
   int steps = goal;
   int storedAtGoal = goal;
 };
 
-constexpr int albumPageCount = 5;
-constexpr int cardCount = 81;
-constexpr std::array oneLifeCards{18, 36, 51};
+inline constexpr int albumPageCount = 5;
+inline constexpr int cardCount = 81;
+inline constexpr std::array oneLifeCards{18, 36, 51};
 
-constexpr std::array<Card, cardCount> cardTable{{
+inline constexpr std::array<Card, cardCount> cardTable{{
     /*  1 */ {1, 10, AchievementIds::achievement_10_total_kills},
     /*  2 */ {1, 20, AchievementIds::achievement_20_kills_spookid},
     /*  3 */ {1, 20, AchievementIds::achievement_20_kills_professor_boy},
@@ -105,7 +105,7 @@ constexpr std::array<Card, cardCount> cardTable{{
     /* 81 */ {5, 10, AchievementIds::achievement_10_evolutions_monsterker},
 }};
 
-// Cards are numbered from 1.
+/// Cards are numbered from 1.
 constexpr const Card& CardOf(int card) { return cardTable.at(card - 1); }
 constexpr auto AllCards() { return std::views::iota(1, cardCount + 1); }
 

@@ -4,8 +4,8 @@
 
 namespace morvane {
 
-// What the game services call each achievement and the leaderboard. Players' records hold these
-// values, so they never change.
+/// What the game services call each achievement and the leaderboard. Players' records hold these
+/// values, so they never change.
 struct AchievementIds {
   using Id = std::string_view;
 

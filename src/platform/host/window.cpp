@@ -71,7 +71,8 @@ Window::~Window() = default;
 
 void Window::Run(Game& game) {
   using Clock = std::chrono::steady_clock;
-  game.device = {[this] { gamePad->Rumble(); }, [](const std::string& url) { SDL_OpenURL(url.c_str()); }};
+  game.device = {[this] { gamePad->Rumble(); }, [](const std::string& url) { SDL_OpenURL(url.c_str()); },
+                 [](const char* line) { SDL_Log("%s", line); }};
   SetIcon(game);
 
   auto lastTime = Clock::now();
