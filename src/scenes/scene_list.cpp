@@ -1,10 +1,16 @@
 #include "scenes/scene_list.h"
 
+#include "frontend/scene_index.h"
+#include "scenes/front_end/front_end_scenes.h"
+
 namespace morvane {
 
 std::vector<SceneRecipe> SceneList() {
   std::vector<SceneRecipe> scenes(13);
-  scenes[0] = {"Splash", [](Scene&) {}};
+  scenes[sceneIndex::splash] = {"Splash", BuildSplash};
+  scenes[sceneIndex::startMenu] = {std::string(startMenuName), BuildStartMenu};
+  scenes[sceneIndex::secondSplash] = {"SecondSplash", BuildSecondSplash};
+  scenes[sceneIndex::titleIntro] = {"TitleIntro", BuildTitleIntro};
   return scenes;
 }
 
