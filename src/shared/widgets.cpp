@@ -28,6 +28,17 @@ Text& AddText(Object& parent, std::string name, std::string text, const Placemen
   return AddGroup(parent, std::move(name), placement).Add<Text>(std::move(text), style);
 }
 
+Object& AddTitledPanel(Object& parent, std::string name, std::string title, const Placement& placement) {
+  Object& panel = AddImage(parent, std::move(name), "ui/panel", placement).object;
+  const Vec2 bannerSize{std::clamp(placement.size.x - 200, 380.0f, 600.0f), 100};
+  Object& banner =
+      AddImage(panel, panel.name + "Banner", "ui/banner", Placement::At(anchor::top, {0, -2}, bannerSize))
+          .object;
+  AddText(banner, panel.name + "Title", std::move(title), {{0, 0.24f}, {1, 0.92f}, {}, {-120, 0}},
+          {.size = 40, .face = Typeface::Title});
+  return panel;
+}
+
 Button& AddButton(Object& parent, std::string name, std::string_view face, const Placement& placement) {
   return AddImage(parent, std::move(name), face, placement).object.Add<Button>();
 }

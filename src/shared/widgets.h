@@ -29,6 +29,9 @@ Animator& AddAnimation(Object& parent, std::string name, std::string_view sprite
 Text& AddText(Object& parent, std::string name, std::string text, const Placement& placement,
               const TextStyle& style = {});
 
+/// A panel with its title on a banner.
+Object& AddTitledPanel(Object& parent, std::string name, std::string title, const Placement& placement);
+
 /// `face` is a sprite such as "ui/buttonGreen" or "ui/roundPurple".
 Button& AddButton(Object& parent, std::string name, std::string_view face, const Placement& placement);
 Button& AddTextButton(Object& parent, std::string name, std::string_view face, std::string label,

@@ -27,6 +27,7 @@ namespace colors {
 inline constexpr Color white{1, 1, 1, 1};
 inline constexpr Color clear{0, 0, 0, 0};
 inline constexpr Color ink = Color::Hex(0x17121f);
+inline constexpr Color gold = Color::Hex(0xffcb3a);
 }  // namespace colors
 
 }  // namespace morvane

@@ -1,0 +1,40 @@
+#include "shared/hud/hud_core.h"
+
+namespace morvane {
+
+HudCore::HudCore(Object& object)
+    : Component(object),
+      uiAnimator(scene.Get<Animator>("Effects")),
+      handsCycleAnimator(scene.Get<Animator>("HandsCycle")),
+      scoreUI(scene.Get<Text>("ScoreUI")),
+      killsImage(scene.Get<Image>("KillsCounter")),
+      killsText(scene.Get<Text>("KillsText")),
+      cardGottenImage(scene.Get<Image>("CardGottenFace")),
+      cardGottenAnimator(scene.Get<Animator>("CardGotten")),
+      cardGottenSound(scene.Get<AudioSource>("CardGottenSound")),
+      cardGottenSoundOrange(scene.Get<AudioSource>("CardGottenSoundOrange")) {}
+
+void HudCore::UpdateKills(Color color, int kills) {
+  killsImage.color = killsText.color = color;
+  killsText.text = "X " + std::to_string(kills);
+}
+
+void HudCore::ActiveHands(Team team) {
+  // Of two changes within a frame, only the last counts.
+  handsCycleAnimator.Rebind();
+  handsCycleAnimator.SetTrigger("ActivateHandsCycle" + std::string(Traits(team).name));
+}
+
+void HudCore::ActiveDead(Team team) {
+  uiAnimator.SetTrigger("Activate" + std::string(Traits(team).name) + "Squeeze");
+}
+
+void HudCore::ShowCard(int card) {
+  const bool orange = (card >= 46 && card <= 54) || card >= 73;
+  (orange ? cardGottenSoundOrange : cardGottenSound).Play();
+  cardGottenImage.SetSprite("cards/face" + std::to_string(card));
+  cardGottenAnimator.Rebind();
+  cardGottenAnimator.SetTrigger("ActiveCard");
+}
+
+}  // namespace morvane

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "shared/teams.h"
+#include "shared/widgets.h"
+
+namespace morvane {
+
+/// What the player's display does in every mode: score, kills, screen effects, the colour-cycle hint and the
+/// card pop-up. It drives the widgets of hud_widgets.h.
+class HudCore : public Component {
+ public:
+  explicit HudCore(Object& object);
+
+  void UpdateScoreUI(int score) { scoreUI.text = "SCORE: " + std::to_string(score); }
+  void SetScoreColor(Color color) { scoreUI.color = color; }
+  void UpdateKills(Color color, int kills);
+  /// Turns the colour-cycle hint to the player's team.
+  void ActiveHands(Team team);
+
+  /// Splatters the screen in the colour that the player died in.
+  void ActiveDead(Team team);
+  void ActiveLightning() { uiAnimator.SetTrigger("ActivateEvolution"); }
+  void ActivateNuclearSmoke() { uiAnimator.SetTrigger("ActivateStorm"); }
+  void ActiveDeath() { uiAnimator.SetBool("ActivateDeath", true); }
+  void DissableDeath() { uiAnimator.SetBool("ActivateDeath", false); }
+  void ActivePoisonSmoke() { uiAnimator.SetBool("PoisonSmoke", true); }
+  void DissablePoisonSmoke() { uiAnimator.SetBool("PoisonSmoke", false); }
+
+ protected:
+  /// Pops the card up at once, in place of any other.
+  void ShowCard(int card);
+
+ private:
+  Animator& uiAnimator;
+  Animator& handsCycleAnimator;
+  Text& scoreUI;
+  Image& killsImage;
+  Text& killsText;
+  Image& cardGottenImage;
+  Animator& cardGottenAnimator;
+  AudioSource& cardGottenSound;
+  AudioSource& cardGottenSoundOrange;
+};
+
+}  // namespace morvane

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "shared/widgets.h"
+
+// The widgets that HudCore drives. None of them takes a touch.
+
+namespace morvane {
+
+/// The vignette and "Effects", which belong under everything else.
+void AddScreenEffects(Object& parent);
+/// "ScoreUI" at the top; "KillsCounter" and "KillsText" in the group "kills", beside the options button; and
+/// "HandsCycle" below that button.
+void AddCounters(Object& parent);
+/// "CardGotten" at the right edge, and its sounds.
+void AddCardPopUp(Object& parent);
+
+/// Where the options button sits during play.
+inline constexpr Placement optionsCorner{{0.017f, 0.86f}, {0.089f, 0.9861482f}};
+
+}  // namespace morvane
