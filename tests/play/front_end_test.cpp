@@ -1,0 +1,266 @@
+#include <cmath>
+#include <set>
+
+#include "frontend/cards/card_progress.h"
+#include "frontend/fake_services.h"
+#include "frontend/menu/map_choices.h"
+#include "platform/ui/image.h"
+#include "platform/ui/rect_transform.h"
+#include "shared/store_keys.h"
+#include "support.h"
+
+namespace morvane {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::IsSupersetOf;
+
+/// The real front end, with empty scenes in place of the matches.
+struct FrontEnd : Driver {
+  explicit FrontEnd(const std::filesystem::path& dataFolder = {})
+      : Driver({.dataFolder = dataFolder}, Scenes()) {}
+
+  static std::vector<SceneRecipe> Scenes() {
+    std::vector<SceneRecipe> scenes = SceneList();
+    for (int index = 2; index <= 10; ++index) scenes[index].build = [](Scene&) {};
+    return scenes;
+  }
+
+  /// Long enough for the sign-in and the synchronisation.
+  void OpenMenu() {
+    Load(1);
+    Wait(0.2s);
+  }
+
+  void TapAll(std::initializer_list<std::string_view> names) {
+    for (const std::string_view name : names) Tap(name);
+  }
+
+  void Set(std::string_view key, int value) { game.store.Set(Key<int>{key}, value); }
+  bool Shows(std::string_view name) { return CurrentScene().Get(name).IsShown(); }
+  std::string PictureOn(std::string_view name) {
+    return CurrentScene().Get<Image>(name).CurrentSprite()->name;
+  }
+  Vec2 PixelOf(std::string_view name, Vec2 fraction = anchor::centre) {
+    return game.input.ToPixels(CurrentScene().Get<RectTransform>(name).OnCanvas().At(fraction));
+  }
+
+  std::vector<int> CardsShown() {
+    std::vector<int> cards;
+    for (const int card : AllCards()) {
+      if (CanTap("card" + std::to_string(card) + "Button")) cards.push_back(card);
+    }
+    return cards;
+  }
+};
+
+struct StartMenu : testing::Test, FrontEnd {};
+
+TEST_F(StartMenu, FollowsEachStartSceneOnTimeAndAfterItsSounds) {
+  struct Case {
+    int scene;
+    Seconds length;
+    std::vector<std::string> sounds;
+  };
+  const std::vector<std::string> logoSounds{"SqueezeSound1", "SqueezeSound2", "DeadSound"};
+  for (const Case& start :
+       {Case{0, 4.5s, logoSounds},
+        {11, 6s, logoSounds},
+        {12, 6s, {"MusicMenu", "TitleChoir", "Glitch", "TitleSlam", "TitleMoan", "LightningSound"}}}) {
+    SCOPED_TRACE(start.scene);
+    Load(start.scene);
+    const Seconds began = game.Now();
+    std::set<std::string> heard;
+    while (game.SceneIndex() != 1 && game.Now() < began + 10s) {
+      for (const std::string& sound : Sounds()) heard.insert(sound);
+      Frame();
+    }
+    EXPECT_NEAR((game.Now() - began).count(), start.length.count(), 0.06);
+    EXPECT_THAT(heard, IsSupersetOf(start.sounds));
+  }
+}
+
+TEST_F(StartMenu, TheSplashSaysLoadingASecondAfterTheHeadAppears) {
+  ASSERT_TRUE(WaitUntil([&] { return Shows("headImage"); }, 4s));
+  Wait(0.9s);
+  EXPECT_FALSE(Shows("loadText"));
+  Wait(0.2s);
+  EXPECT_TRUE(Shows("loadText"));
+}
+
+TEST_F(StartMenu, EveryScreenLeadsBackToTheModesAtEveryShapeOfScreen) {
+  const std::vector<std::pair<const char*, const char*>> visits{
+      {"morvaneInfoButton", "quitMorvaneInfoButton"},       {"raceInfoButton", "quitRaceInfoButton"},
+      {"dominationInfoButton", "quitDominationInfoButton"}, {"morvaneModeButton", "mapsBackButton"},
+      {"cardsMenuButton", "cardsMenuBackButton"},           {"achievementsButton", "closeServicesButton"},
+      {"leaderboardButton", "closeServicesButton"},         {"volumesButton", "closeVolumesButton"}};
+  OpenMenu();
+  const std::vector<std::string> home = Buttons();
+  for (const float width : {960.0f, 1280.0f, 1680.0f}) {
+    game.Resize({width, 720});
+    for (const auto& [open, close] : visits) {
+      Tap(open);
+      EXPECT_FALSE(CanTap("morvaneRaceModeButton")) << open;
+      const Rect screen{{}, game.CanvasSize()};
+      for (const std::string& name : Buttons()) {
+        const Object* own = CurrentScene().Find(name);
+        const Rect box = (own ? *own : game.LastingScene().Get(name)).Get<RectTransform>().OnCanvas();
+        EXPECT_TRUE(screen.Contains(box.min) && screen.Contains(box.max)) << name << " at " << width;
+        EXPECT_GE(box.Size().y, 0.09f * 720) << name;
+      }
+      Tap(close);
+      EXPECT_EQ(Buttons(), home) << close;
+    }
+  }
+}
+
+TEST_F(StartMenu, LoadsTheSceneThatWasChosenLastBehindTheLoadingPicture) {
+  const std::vector<std::pair<const char*, const char*>> maps{
+      {"graveyardButton", "GRAVES TOWN"}, {"cityButton", "NUCLEAR TOWN"}, {"snowButton", "CHRISTMAS TOWN"},
+      {"candyButton", "CANDY TOWN"},      {"rocksButton", "ROCKS TOWN"},  {"piratesButton", "PIRATES TOWN"},
+      {"templesButton", "TEMPLES TOWN"}};
+  int index = 2;
+  const auto starts = [&](std::string_view button) {
+    Tap(button);
+    EXPECT_TRUE(Shows("loadingImage"));
+    Frame();
+    EXPECT_EQ(game.SceneIndex(), index++);
+    Load(1);
+  };
+  Load(1);
+  for (const auto& [button, title] : maps) {
+    TapAll({"morvaneModeButton", "rocksButton", button});
+    EXPECT_EQ(Texts()["startMapText"], title);
+    starts("startMapButton");
+  }
+  starts("morvaneRaceModeButton");
+  starts("morvaneDominationButton");
+
+  TapAll({"morvaneModeButton", "rocksButton", "mapsBackButton", "morvaneModeButton"});
+  EXPECT_EQ(Texts()["startMapText"], "GRAVES TOWN");
+}
+
+TEST_F(StartMenu, TwoButtonsInOneFrameLoadOneSceneAndALateSignInFindsNoMenu) {
+  FakeServices& services = FakeServices::Install(game);
+  Load(1);
+  const Vec2 race = PixelOf("morvaneRaceModeButton"), domination = PixelOf("morvaneDominationButton");
+  game.input.PointerDown(1, race);
+  game.input.PointerDown(2, domination);
+  game.input.PointerUp(1, race);
+  game.input.PointerUp(2, domination);
+  Wait(0.2s);
+  EXPECT_EQ(game.SceneIndex(), 9);
+
+  services.Answer(true);
+  EXPECT_THAT(services.calls, ElementsAre("activate", "sign in"));
+}
+
+TEST_F(StartMenu, AsksForTheAchievementsOnlyOnceSignedIn) {
+  FakeServices& services = FakeServices::Install(game);
+  for (const bool success : {false, true}) {
+    Load(1);
+    services.Answer(success);
+  }
+  services.Answer(false);
+  EXPECT_THAT(services.calls, ElementsAre("activate", "sign in", "sign in", "report first_eat 100", "load"));
+  EXPECT_THAT(services.log, ElementsAre("Failed to authenticate", "Authenticated, checking achievements",
+                                        "Failed to report achievement"));
+}
+
+TEST_F(StartMenu, TheAlbumTurnsThroughItsFivePagesAndBack) {
+  const std::vector<std::vector<int>> firstCardsOfLeaves{{1, 10}, {19, 37}, {28, 55}, {46, 64}, {73}};
+  const auto expectPage = [&](int page) {
+    std::vector<int> cards;
+    for (const int first : firstCardsOfLeaves[page - 1]) {
+      for (int card = first; card < first + 9; ++card) cards.push_back(card);
+    }
+    EXPECT_EQ(CardsShown(), cards) << "page " << page;
+  };
+  OpenMenu();
+  int page = 0;
+  for (const char* next :
+       {"cardsMenuButton", "nextPageButton", "nextPageButton2", "nextPageButton3", "nextPageButton4"}) {
+    Tap(next);
+    expectPage(++page);
+  }
+  for (const char* previous :
+       {"previousPageButton4", "previousPageButton3", "previousPageButton2", "previousPageButton"}) {
+    Tap(previous);
+    expectPage(--page);
+  }
+}
+
+TEST_F(StartMenu, TheAlbumShowsAGottenCardsFaceAndALockedCardsGoalAndProgress) {
+  const std::map<std::string, int> stored{
+      {"Card2Gotten", 1},         {"Card1CurrentValue", 7},   {"Card3CurrentValue", -5}, {"Card4Gotten", 7},
+      {"Card6CurrentValue", 999}, {"Card18CurrentValue", 12}, {"Card48CurrentValue", 5}};
+  for (const auto& [key, value] : stored) Set(key, value);
+  OpenMenu();
+  TapAll({"cardsMenuButton", "card2Button"});
+  EXPECT_THAT(PictureOn("activeCardButton"), testing::EndsWith("face2"));
+  EXPECT_FALSE(Shows("activeCardText"));
+  EXPECT_THAT(Sounds(), Contains("SpookidLaugh1"));
+  EXPECT_THAT(PictureOn("card48Button"), testing::EndsWith("face48"));
+
+  const std::map<std::string, std::string> locked{
+      {"1", "7/10"}, {"3", "0/20"}, {"4", "0/20"}, {"6", "20/20"}, {"18", "0/1"}};
+  for (const auto& [card, progress] : locked) {
+    TapAll({"cardBackButton", "card" + card + "Button"});
+    EXPECT_THAT(PictureOn("card" + card + "Button"), testing::EndsWith("back"));
+    EXPECT_THAT(PictureOn("activeCardButton"), testing::EndsWith("goal" + card));
+    EXPECT_EQ(Texts()["activeCardText"], progress);
+    EXPECT_FLOAT_EQ(CurrentScene().Get<RectTransform>("activeCardButton").OnCanvas().Size().x, 400)
+        << "left mid-turn";
+  }
+}
+
+TEST_F(StartMenu, VolumesActAtOnceAndLastOnlyWhenSaved) {
+  game.store.Set(keys::musicVolume, std::nanf(""));
+  game.store.Set(keys::sfxVolume, -900);
+  Load(0);
+  EXPECT_EQ(game.mixer.Volume(AudioGroup::Music), 0);
+  EXPECT_EQ(game.mixer.Volume(AudioGroup::Effects), Mixer::silence);
+
+  Load(1);
+  for (const auto& [leave, kept] :
+       {std::pair{"closeVolumesButton", 0.0f}, {"saveVolumesButton", Mixer::silence / 2}}) {
+    TapAll({"volumesButton", "musicVolumeSlider"});
+    EXPECT_NEAR(game.mixer.Volume(AudioGroup::Music), Mixer::silence / 2, 0.1);
+    Tap(leave);
+    EXPECT_NEAR(game.mixer.Volume(AudioGroup::Music), kept, 0.1);
+  }
+  EXPECT_NEAR(game.store.Get(keys::musicVolume), Mixer::silence / 2, 0.1);
+}
+
+TEST_F(StartMenu, OpensTheSocialPage) {
+  std::string opened;
+  game.device.openLink = [&](const std::string& url) { opened = url; };
+  Load(1);
+  Tap("faceBookButton");
+  EXPECT_THAT(opened, testing::StartsWith("https://social."));
+}
+
+TEST(Restart, KeepsTheHintDismissedAndBringsBackCardsFromTheServices) {
+  const TempFolder folder;
+  {
+    FrontEnd first(folder.path);
+    first.OpenMenu();
+    EXPECT_TRUE(first.Shows("arrowButtonImage"));
+    first.Tap("cardsMenuButton");
+    first.Load(2);
+    CardProgress cards(first.game, [](int) {});
+    cards.Award(5);
+    cards.Award(14);
+    first.Set("Card14Gotten", 0);
+  }
+  FrontEnd second(folder.path);
+  second.OpenMenu();
+  EXPECT_FALSE(second.Shows("arrowButtonImage"));
+  second.Tap("cardsMenuButton");
+  EXPECT_THAT(second.PictureOn("card5Button"), testing::EndsWith("face5"));
+  EXPECT_THAT(second.PictureOn("card14Button"), testing::EndsWith("face14"));
+}
+
+}  // namespace
+}  // namespace morvane
