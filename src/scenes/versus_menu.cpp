@@ -15,12 +15,12 @@ Placement InRow(Vec2 corner, float place) {
   return Placement::At(corner, {corner == anchor::topLeft ? x : -x, -50}, {74, 74});
 }
 
-Object& AddFighter(Object& parent, const std::string& name, std::string_view controller, Color color,
+Object& AddFighter(Object& parent, const std::string& name, std::string_view sprite, Color color,
                    const Placement& corner) {
   Object& fighter = AddGroup(parent, name, corner);
   Object& entrance = AddGroup(fighter, name + "Entrance");
   entrance.Add<Animator>("fighterEnters");
-  AddAnimation(entrance, name + "Figure", {}, controller, Placement::Fill()).object.Get<Image>().color =
+  AddAnimation(entrance, name + "Figure", sprite, "breathe", Placement::Fill()).object.Get<Image>().color =
       color;
   return fighter;
 }
@@ -30,18 +30,18 @@ void AddFaceOff(Object& canvas, const MapFlags& map, std::string_view place) {
                           Image::Fit::Cover)
                      .object;
   if (map.piratesMap) {
-    AddAnimation(show, "SurfMenu", "hud/surf", "surfRoll",
+    AddAnimation(show, "SurfMenu", "versus/surf", "surfRoll",
                  Placement::At(anchor::bottom, {0, 50}, {1900, 150}));
   }
-  AddAnimation(show, "menuVersusLightning", "hud/versus", "versusLightning",
-               Placement::Centred({0, 120}, {560, 480}));
-  constexpr Vec2 fighterSize{310, 400};
-  AddFighter(show, "menuVersusLeft", "spookid", Color::Hex(0x5cf2f2), LeftCorner(10, fighterSize));
-  AddFighter(show, "menuVersusRight", "booGirl", Color::Hex(0xff6070), RightCorner(10, fighterSize)).scale.x =
+  AddAnimation(show, "menuVersusLightning", "versus/versus", "versusLightning",
+               Placement::Centred({0, 40}, {560, 480}));
+  constexpr Vec2 fighterSize{345, 400};
+  AddFighter(show, "menuVersusLeft", "versus/spookid", Color::Hex(0x5cf2f2), LeftCorner(0, fighterSize));
+  AddFighter(show, "menuVersusRight", "versus/booGirl", Color::Hex(0xff6070), RightCorner(0, fighterSize)).scale.x =
       -1;
   for (int drift = 1; map.snowMap && drift <= 3; ++drift) {
     const Placement column = Placement::Centred({560.0f * static_cast<float>(drift - 2), 0}, {560, 720});
-    AddAnimation(show, "MenuSnow" + std::to_string(drift), "hud/snow", "snowFall", column).Skip(drift * 1.7s);
+    AddAnimation(show, "MenuSnow" + std::to_string(drift), "versus/snow", "snowFall", column).Skip(drift * 1.7s);
   }
 }
 
@@ -78,9 +78,9 @@ void AddControls(Object& canvas) {
   AddPlayPanel(controls);
   Object& characters = AddGroup(controls, "characterButtons");
   constexpr Vec2 plaque{220, 100};
-  AddButton(characters, "spookidButton", "hud/chooseSpookid", LeftCorner(-268, plaque))
+  AddButton(characters, "spookidButton", "versus/chooseSpookid", LeftCorner(-268, plaque))
       .object.Add<Animator>("choice");
-  AddButton(characters, "boogirlButton", "hud/chooseBooGirl", RightCorner(-268, plaque))
+  AddButton(characters, "boogirlButton", "versus/chooseBooGirl", RightCorner(-268, plaque))
       .object.Add<Animator>("choice");
   AddCornerButtons(controls);
   Hide(controls);
