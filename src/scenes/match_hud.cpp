@@ -44,14 +44,14 @@ void AddFirstGameGuide(Object& hud) {
 }
 
 void AddDeathPanels(Object& hud) {
-  Object& plain = AddTitledPanel(hud, "RespawnPanel", "GAME OVER", Placement::Centred({0, -20}, {480, 330}));
+  Object& plain = AddTitledPanel(hud, "RespawnPanel", "GAME OVER", Placement::Centred({0, -20}, {450, 330}));
   AddAnimation(plain, "RespawnPicture", "hud/grave", "graveStir", Placement::Centred({0, 4}, {360, 200}));
   AddTextButton(plain, "RespawnButton", "ui/buttonGreen", "RESPAWN",
                 Placement::At(anchor::bottom, {0, 8}, {290, 88}));
   Hide(plain);
 
   Object& offer =
-      AddTitledPanel(hud, "RespawnPanelContinue", "RISE AGAIN?", Placement::Centred({0, -10}, {500, 390}));
+      AddTitledPanel(hud, "RespawnPanelContinue", "RISE AGAIN?", Placement::Centred({0, -10}, {450, 390}));
   AddAnimation(offer, "ContinuePicture", "hud/risingGrave", "graveStir",
                Placement::Centred({0, 40}, {360, 200}));
   AddBar(offer, "NoThanksSlider", "NoThanksFill", Placement::Centred({0, -92}, {360, 30}), 0, 5);
@@ -84,8 +84,8 @@ VirtualJoystick& AddMatchHud(Object& canvas) {
   AddCounters(hud);
   AddRanking(hud);
   AddImage(hud, "MiniMap", "hud/minimap", Placement::At(anchor::bottomRight, {-134, 60}, {256, 108}));
-  AddText(hud, "stormCountDownText", "", Placement::At(anchor::top, {0, -140}, {500, 52}),
-          {.size = 40, .color = colors::gold})
+  AddText(hud, "stormCountDownText", "", Placement::At(anchor::top, {0, -152}, {300, 80}),
+          {.size = 68, .color = colors::gold})
       .enabled = false;
   AddFirstGameGuide(hud);
   AddCardPopUp(hud);

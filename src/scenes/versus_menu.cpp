@@ -37,11 +37,12 @@ void AddFaceOff(Object& canvas, const MapFlags& map, std::string_view place) {
                Placement::Centred({0, 40}, {560, 480}));
   constexpr Vec2 fighterSize{345, 400};
   AddFighter(show, "menuVersusLeft", "versus/spookid", Color::Hex(0x5cf2f2), LeftCorner(0, fighterSize));
-  AddFighter(show, "menuVersusRight", "versus/booGirl", Color::Hex(0xff6070), RightCorner(0, fighterSize)).scale.x =
-      -1;
+  AddFighter(show, "menuVersusRight", "versus/booGirl", Color::Hex(0xff6070), RightCorner(0, fighterSize))
+      .scale.x = -1;
   for (int drift = 1; map.snowMap && drift <= 3; ++drift) {
     const Placement column = Placement::Centred({560.0f * static_cast<float>(drift - 2), 0}, {560, 720});
-    AddAnimation(show, "MenuSnow" + std::to_string(drift), "versus/snow", "snowFall", column).Skip(drift * 1.7s);
+    AddAnimation(show, "MenuSnow" + std::to_string(drift), "versus/snow", "snowFall", column)
+        .Skip(drift * 1.7s);
   }
 }
 
@@ -91,7 +92,7 @@ void AddTutorial(Object& canvas) {
   Object& panel =
       AddTitledPanel(tutorial, "tutoPanel", "HOW TO PLAY", Placement::Centred({0, -4}, {900, 610}));
   AddImage(panel, "tutoImage", "hud/tutorial1", Placement::Centred({0, -2}, {820, 480}));
-  AddText(panel, "tutoPageNumber", "", Placement::At(anchor::bottom, {0, 42}, {120, 32}), {.size = 26});
+  AddText(panel, "tutoPageNumber", "", Placement::At(anchor::bottom, {0, 62}, {120, 32}), {.size = 26});
   AddTextButton(panel, "tutoNextButton", "ui/buttonGreen", "NEXT",
                 Placement::At(anchor::bottomRight, {-180, 8}, {210, 80}));
   Hide(tutorial);

@@ -1,0 +1,128 @@
+#include "arena/interface_fixture.h"
+#include "domination/morvane_manager_domination.h"
+
+namespace morvane {
+namespace {
+
+using testing::Contains;
+
+struct MatchMenu : testing::Test, MatchInterface {};
+
+TEST_F(MatchMenu, PlayStartsOneMatchWithTheChosenNickAndCharacter) {
+  Open();
+  Tap("nameInput");
+  Type("GameManager");
+  Tap("boogirlButton");
+  Tap("optionsButton");
+  EXPECT_FALSE(CanTap("playButton"));
+  EXPECT_FALSE(CanTap("menuButton"));
+  Tap("optionsBackButton");
+  for (const char* name : {"spookidButton", "rankingButton", "achievementsButton"})
+    EXPECT_TRUE(CanTap(name)) << name;
+  Tap("playButton");
+  EXPECT_FALSE(CanTap("playButton"));
+  Wait(3s);
+
+  EXPECT_EQ(matches, 1);
+  EXPECT_FALSE(Shows("nameInput"));
+  EXPECT_TRUE(manager->booGirlSelected && !manager->spookidSelected);
+  EXPECT_THAT(Sounds(), testing::AllOf(Contains("AmbienceGraves"), testing::Not(Contains("MusicVersus"))));
+  Open();
+  EXPECT_EQ(manager->menuName, "GameManager");
+}
+
+TEST_F(MatchMenu, OptionsAreSavedOnClosingAndTheQuitDialogLeadsOut) {
+  Play();
+  EXPECT_TRUE(Shows("HandsCycle"));
+  for (const char* name :
+       {"optionsButton", "optionsColoursButton", "optionsVibrationButton", "OptionsControl2",
+        "optionsMusicSlider", "menuButton", "quitNoButton", "optionsBackButton"}) {
+    Tap(name);
+  }
+  EXPECT_FALSE(Shows("HandsCycle"));
+  EXPECT_FALSE(manager->vibrationIsActive);
+  EXPECT_EQ(game.store.Get(keys::savedControlMode), 2);
+  EXPECT_NEAR(game.store.Get(keys::musicVolume), Mixer::silence / 2, 0.1);
+
+  for (const char* name : {"optionsButton", "menuButton", "quitYesButton"}) Tap(name);
+  Frame();
+  EXPECT_EQ(game.SceneIndex(), sceneIndex::startMenu);
+  Play();
+  EXPECT_FALSE(Shows("HandsCycle"));
+  EXPECT_TRUE(manager->vibrationIsActive);
+}
+
+TEST_F(MatchMenu, TheLaboratoryLeavesTheColourOptionAlone) {
+  Play({.dominationMode = true});
+  Tap("optionsButton");
+  EXPECT_FALSE(CanTap("optionsColoursButton"));
+  Tap("optionsBackButton");
+  EXPECT_FALSE(Shows("HandsCycle") || Shows("Tuto2"));
+  EXPECT_EQ(game.store.Get(keys::savedColours), 1);
+}
+
+TEST_F(MatchMenu, KeepsTheGameSpeed) {
+  struct Case {
+    bool laboratory;
+    float set, kept;
+  };
+  for (const Case c :
+       {Case{false, 1, 1.45f}, {false, 1.42f, 1.42f}, {true, 1.45f, 1.52f}, {true, 1.47f, 1.47f}}) {
+    Open({.dominationMode = c.laboratory});
+    game.timeScale = c.set;
+    Wait(0.3s);
+    EXPECT_EQ(game.timeScale, c.kept) << c.set;
+  }
+}
+
+TEST_F(MatchMenu, TheDominationVariantRunsAnySceneAsAClassicOne) {
+  Open();
+  manager->enabled = false;
+  CurrentScene().Create("Variant").Add<MorvaneManagerDomination>(MapFlags{.dominationMode = true});
+  game.timeScale = 1;
+  Wait(0.3s);
+  EXPECT_EQ(game.timeScale, 1.45f);
+  EXPECT_THAT(Sounds(), Contains("AmbienceMenu"));
+}
+
+TEST_F(MatchMenu, TheBestScoreOnlyRisesAndItsCopyFollowsOneGainLater) {
+  game.store.Set(keys::playerScore, 950);
+  Play();
+  for (const auto [score, best, copy] : {std::array{900, 950, 950}, {1000, 1000, 950}, {100, 1000, 1000}}) {
+    manager->playerCurrentScore = score;
+    manager->TestHighScore();
+    manager->SetCurrentScore();
+    EXPECT_EQ(game.store.Get(keys::playerScore), best);
+    EXPECT_EQ(game.store.Get(keys::playerHighScore), copy);
+  }
+}
+
+TEST_F(MatchMenu, TheTutorialClosesAfterFivePages) {
+  Open();
+  Tap("tutoButton");
+  for (int page = 1; page <= 5; ++page) {
+    EXPECT_TRUE(Pictures("tutoImage", "hud/tutorial" + std::to_string(page)));
+    Tap("tutoNextButton");
+  }
+  EXPECT_TRUE(CanTap("playButton") && CanTap("tutoButton"));
+}
+
+TEST_F(MatchMenu, TipsArrowAndBadgeAreShownOnce) {
+  Play({.rocksMap = true});
+  EXPECT_TRUE(manager->firstTime && Shows("Tuto2") && CurrentScene().Find("ArrowBarrels"));
+  EXPECT_FALSE(Shows("NewDinoImage"));
+  Tap("quitTutoButton");
+  Wait(8.1s);
+  EXPECT_TRUE(Shows("NewDinoImage") && !Shows("Tuto2"));
+  Wait(50s);
+  EXPECT_FALSE(Shows("NewDinoImage") || CurrentScene().Find("ArrowBarrels"));
+
+  Play({.rocksMap = true});
+  EXPECT_FALSE(manager->firstTime || Shows("Tuto2") || Shows("NewDinoImage") ||
+               CurrentScene().Find("ArrowBarrels"));
+  Play({.templesMap = true});
+  EXPECT_TRUE(Shows("KillShamanNew"));
+}
+
+}  // namespace
+}  // namespace morvane
