@@ -17,7 +17,7 @@ enum class Tag : std::uint8_t {
   Explossion, Dino, Twister, Ice, Jelly, Seagull, Dart, Fire, Bubble, BubbleBarrel,
   Trap1, Trap2, Cannon1, Cannon2, Cannon3, Cannon4,
   Ball, Goal1, Goal2, FootballField, FrontTerrain, BehindTerrain,
-  StartLine, EndLine, SpiderWeb, SpiralLeft, SpiralRight,
+  StartLine, EndLine, Tree, SpiderWeb, SpiralLeft, SpiralRight,
   // clang-format on
   Count
 };
@@ -31,7 +31,7 @@ inline constexpr auto tagNames = std::to_array<std::string_view>({
     "Explossion", "Dino", "Twister", "Ice", "Jelly", "Seagull", "Dart", "Fire", "Bubble", "BubbleBarrel",
     "Trap1", "Trap2", "Cannon1", "Cannon2", "Cannon3", "Cannon4",
     "Ball", "Goal1", "Goal2", "FootballField", "FrontTerrain", "BehindTerrain",
-    "StartLine", "EndLine", "SpiderWeb", "SpiralLeft", "SpiralRight",
+    "StartLine", "EndLine", "Tree", "SpiderWeb", "SpiralLeft", "SpiralRight",
     // clang-format on
 });
 static_assert(tagNames.size() == static_cast<std::size_t>(Tag::Count));

@@ -1,0 +1,127 @@
+#include "race/course/course.h"
+
+#include "platform/game.h"
+#include "race/course/barrel_table.h"
+#include "race/course/crow.h"
+#include "race/course/props.h"
+
+namespace morvane {
+namespace {
+
+template <std::size_t count>
+using Times = std::array<double, count>;
+
+// When each thing is built, in seconds after Play,
+constexpr Times<corridorCount> corridorTimes{0, 5, 10, 15, 18};
+constexpr Times<12> treeTimes{1, 0.3, 1.2, 1, 0.3, 0, 5, 5, 5, 10, 10, 10};
+constexpr Times<15> spiralTimes{0, 4.5, 0, 4.5, 0, 14, 14.5, 14, 14.5, 14, 0, 0, 0, 0, 0};
+constexpr Times<12> pumpkinTimes{0, 0, 0, 3.6, 3.6, 3.6, 3.6, 3.6, 3.6, 0, 0, 0};
+constexpr Times<12> ribbonTimes{0, 0, 0, 0, 0, 0, 2, 2, 2, 2, 2, 2};
+constexpr Times<9> carouselTimes{0.3, 0.5, 0.9, 0.3, 0.5, 0.9, 0.3, 0.5, 0.9};
+constexpr Times<4> flockTimes{0, 3, 6, 3};
+// or after the barrier has opened.
+constexpr Times<barrelRows.size()> barrelRowTimes{0, 4, 8, 12, 16, 19, 22, 22};
+constexpr Times<4> coffinRowTimes{0, 1.3, 2.6, 3.9};
+constexpr Times<2> tombTimes{0, 5};
+
+constexpr std::array<int, treeTimes.size()> treeKinds{1, 1, 1, 2, 2, 2, 1, 2, 1, 2, 1, 2};
+constexpr std::size_t rowLength = 3;
+
+std::span<const Vec2> Row(const std::vector<Vec2>& spots, int row) {
+  return std::span(spots).subspan(row * rowLength, rowLength);
+}
+
+}  // namespace
+
+Course::Course(Object& object, const Map& map)
+    : Component(object),
+      starts(map.Spots("starts", allLanes.size())),
+      corridors(map.Spots("corridors", corridorCount)),
+      barrels(map.Spots("barrels", barrelRows.size() * rowLength)),
+      coffins(map.Spots("coffins", coffinRowTimes.size() * rowLength)),
+      tombs(map.Spots("tombs", tombTimes.size())),
+      trees(map.Spots("trees", treeTimes.size())),
+      spirals(map.Spots("spirals", spiralTimes.size())),
+      pumpkins(map.Spots("pumpkins", pumpkinTimes.size())),
+      ribbons(map.Spots("ribbons", ribbonTimes.size())),
+      carousels(map.Spots("carousels", carouselTimes.size())),
+      barrier(scene.Create("StartLine", map.Spot("startLine")).Add<StartBarrier>()) {
+  CreateFixtures(map);
+}
+
+void Course::CreateFixtures(const Map& map) {
+  map.CreateTerrain();
+  const float penLength = barrier.object.Position().x - map.walls.min.x;
+  for (const Vec2 spot : map.Spots("penWalls"))
+    AddArea(scene, "PenWall", Tag::Untagged, kinds::wall, spot, Shape::Box({penLength, 6}));
+  for (const Vec2 spot : map.Spots("webs")) scene.Create("SpiderWeb", spot).Add<SpiderWeb>();
+  for (const Vec2 spot : map.Spots("twisters")) CreateTwister(scene, spot);
+
+  // It reaches the far wall, so that a racer that crosses while immune finishes once it can be touched.
+  const Rect finish{{map.Spot("endLine").x, map.walls.min.y}, map.walls.max};
+  AddArea(scene, "EndLine", Tag::EndLine, kinds::touchable, finish.Centre(), Shape::Box(finish.Size()));
+}
+
+void Course::GenerateStart() {
+  randomStart = game.random.Range(0, static_cast<int>(colourOrders.size()));
+  for (const Team team : allTeams) CreateStartGate(scene, team, StartSpot(team));
+}
+
+void Course::Build() {
+  Schedule(&Course::GenerateCorridors, corridorTimes);
+  Schedule(&Course::GenerateTree, treeTimes);
+  Schedule(&Course::GenerateSpirals, spiralTimes);
+  Schedule(&Course::GeneratePumpkins, pumpkinTimes);
+  Schedule(&Course::GenerateCintas, ribbonTimes);
+  Schedule(&Course::GenerateCrows, flockTimes);
+  Schedule(&Course::GenerateTiovivo, carouselTimes);
+}
+
+void Course::Open() {
+  barrier.Open();
+  Schedule(&Course::GenerateBarrels, barrelRowTimes);
+  Schedule(&Course::GenerateObstacles, coffinRowTimes);
+  Schedule(&Course::GenerateTombs, tombTimes);
+}
+
+void Course::Schedule(void (Course::*generate)(int), std::span<const double> times) {
+  for (int index = 0; const double time : times) CallAfter(Seconds(time), generate, index++);
+}
+
+void Course::GenerateCorridors(int corridor) {
+  randomCorridor[corridor] = game.random.Range(0, static_cast<int>(colourOrders.size()));
+  CreateCorridor(scene, GateX(corridor), randomCorridor[corridor]);
+}
+
+void Course::GenerateBarrels(int row) {
+  const auto& [shiftRange, columns] = barrelRows[row];
+  const std::string_view column = game.random.Pick(columns);
+  for (std::size_t at = 0; const Vec2 spot : Row(barrels, row)) {
+    const Team team = *std::ranges::find(allTeams, column[at], [](Team each) { return Traits(each).name[0]; });
+    const float shift = game.random.Range(-shiftRange, shiftRange);
+    CreateRaceBarrel(scene, team, column[at + 1] == '2', spot + Vec2{shift, shift});
+    at += 3;
+  }
+}
+
+void Course::GenerateObstacles(int row) {
+  for (const Vec2 spot : Row(coffins, row))
+    CreateCoffin(scene, spot + Vec2{game.random.Range(-10.0f, 10.0f), game.random.Range(-10.0f, 10.0f)});
+}
+
+// They wait on the spots of every second row of barrels.
+void Course::GenerateCrows(int flock) {
+  for (const Vec2 spot : Row(barrels, 2 * flock + 1)) scene.Create("Crow", spot).Add<Crow>();
+}
+
+void Course::GenerateTree(int spot) {
+  (treeKinds[spot] == 1 ? CreateLanternTree : CreateGhostTree)(scene, trees[spot]);
+}
+
+void Course::GenerateTombs(int group) { scene.Create("Tombs", tombs[group]).Add<Tombs1Control>(); }
+void Course::GenerateSpirals(int spot) { CreateSpiral(scene, spirals[spot]); }
+void Course::GeneratePumpkins(int spot) { CreatePumpkin(scene, pumpkins[spot]); }
+void Course::GenerateCintas(int spot) { CreateCinta(scene, ribbons[spot]); }
+void Course::GenerateTiovivo(int spot) { CreateTiovivo(scene, carousels[spot]); }
+
+}  // namespace morvane

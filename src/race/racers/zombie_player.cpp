@@ -1,0 +1,108 @@
+#include "race/racers/zombie_player.h"
+
+#include "race/game_manager_race.h"
+#include "race/racers/player_controller.h"
+#include "shared/depth.h"
+
+namespace morvane {
+namespace {
+
+constexpr int threeFinishesCard = 56, winCard = 63;
+
+}  // namespace
+
+ZombiePlayer& ZombiePlayer::Create(Scene& scene) {
+  Object& object = scene.Create("ZombiePlayer");
+  auto& racer = object.Add<ZombiePlayer>();
+  object.Add<PlayerController>();
+  object.Add<Effects>(Effects::Habits{.haloEndsInBurst = true});
+  object.Add<OrderControl>(orderTime);
+  return racer;
+}
+
+ZombiePlayer::ZombiePlayer(Object& object)
+    : Racer(object, true, 5),
+      zombieUI(object.Add<UIRace>(*this)),
+      zombieSound(object.Add<SoundsRace>()),
+      score(object.Add<ScoreCountUp>(*this,
+                                     [this](int shown, bool climbing) {
+                                       zombieUI.UpdateScoreUI(shown);
+                                       zombieUI.SetScoreColor(climbing ? colors::yellow : zombieColor);
+                                     })),
+      cards(game, [this](int card) { zombieUI.GetCard(card); }) {
+  // In a crowd of one colour, the ring alone is easily lost.
+  Object& coldDown = figure.look.AddChild("ColdDown", {0, 5});
+  coldDown.Add<Animator>("bob");
+  coldDown.Add<SpriteRenderer>("race/marker", orders::sky);
+}
+
+void ZombiePlayer::OnStart() {
+  const auto& gameManager = scene.Get<GameManagerRace>("GameManagerRace");
+  zombieName = gameManager.playerName.empty() ? "You" : gameManager.playerName;
+  character = gameManager.chosenCharacter;
+  Racer::OnStart();
+  TestCards();
+  game.timeScale = raceTimeScale;
+}
+
+void ZombiePlayer::ChangeColorTo(Team team) {
+  Racer::ChangeColorTo(team);
+  zombieUI.SetScoreColor(zombieColor);
+  zombieUI.UpdateKills(zombieColor, kills);
+  zombieUI.ActiveHands(team);
+}
+
+void ZombiePlayer::OnFrame() {
+  Racer::OnFrame();
+  if (!comunicationSlow.Due(Now())) return;
+  HandsCycleWatchDog();
+  UpdatePosition();
+}
+
+void ZombiePlayer::HandsCycleWatchDog() {
+  if (const auto team = TeamOf(zombieColor)) zombieUI.ActiveHands(*team);
+}
+
+void ZombiePlayer::OnStep() {
+  if (ranking.win && !std::exchange(winOnlyOneTime, true)) cards.Advance(winCard);
+}
+
+void ZombiePlayer::TakeBarrel(Team team) {
+  zombieSound.ChangeColor();
+  Racer::TakeBarrel(team);
+}
+
+void ZombiePlayer::ScoreKill() {
+  zombieSound.ZombieSqueeze();
+  zombieUI.UpdateKills(zombieColor, kills);
+  score.AddZombiePoints(points1, zombieColor);
+}
+
+void ZombiePlayer::UpdateZombieDeath() {
+  eated = false;
+  Racer::UpdateZombieDeath();
+  if (const auto team = TeamOf(zombieColor)) zombieUI.ActiveDead(*team);
+  zombieUI.ActiveDeath();
+  zombieSound.DissableTurboSound();
+  zombieSound.ZombieSqueeze();
+  zombieSound.Dead();
+}
+
+void ZombiePlayer::ActivateRespawn() {
+  Racer::ActivateRespawn();
+  zombieUI.DissableDeath();
+  zombieSound.DissableTurboSound();
+}
+
+void ZombiePlayer::CrossEndLine() {
+  if (std::exchange(endRaceOnlyOneTime, true)) return;
+  CallAfter(1s, &ZombiePlayer::ActiveEndRace);
+  cards.Advance(threeFinishesCard);
+}
+
+void ZombiePlayer::ActiveEndRace() {
+  SetMoving(false);
+  raceManager.ActivateEndRace();
+}
+
+}  // namespace morvane

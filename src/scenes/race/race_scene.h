@@ -1,0 +1,9 @@
+#pragma once
+
+#include "platform/core/scene.h"
+
+namespace morvane {
+
+void BuildRace(Scene& scene);
+
+}  // namespace morvane
