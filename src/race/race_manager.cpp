@@ -17,7 +17,8 @@ constexpr int endCountRunsOut = -161;
 
 // It rests on 26 for a while, and so takes longer than its figures say.
 int EndFigure(int count) {
-  const int sinceStart = (1799 - count) / stepsPerFigure, untilEnd = (count - endCountRunsOut - 1) / stepsPerFigure;
+  const int sinceStart = (1799 - count) / stepsPerFigure,
+            untilEnd = (count - endCountRunsOut - 1) / stepsPerFigure;
   return std::max(30 - sinceStart, std::min(26, untilEnd + 1));
 }
 

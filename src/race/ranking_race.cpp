@@ -11,7 +11,8 @@ void RankingRace::OnFrame() {
 
 void RankingRace::Refresh() {
   zombies = scene.All<Racer>();
-  std::ranges::stable_sort(zombies, std::greater(), [](Racer* racer) { return racer->uIVariables.raceDistance; });
+  std::ranges::stable_sort(zombies, std::greater(),
+                           [](Racer* racer) { return racer->uIVariables.raceDistance; });
   WriteRows();
 }
 

@@ -15,17 +15,6 @@ void AddLevelBar(Object& hud) {
   AddImage(hud, "LevelImage2", "heads/professor", at(226.4f, {58, 58}));
 }
 
-void AddRanking(Object& hud) {
-  Object& board = AddImage(hud, "rankingBoard", "hud/rankingBoard",
-                           Placement::At(anchor::topRight, {-108, -136}, {204, 260}))
-                      .object;
-  for (int row = 1; row <= 10; ++row) {
-    const float y = -30 - 21.2f * static_cast<float>(row);
-    AddText(board, "ranking" + std::to_string(row), "", Placement::At(anchor::top, {0, y}, {180, 22}),
-            {.size = 18, .align = Align::Left});
-  }
-}
-
 void AddFirstGameGuide(Object& hud) {
   Object& arrow = AddGroup(hud, "ArrowBarrels", Placement::Centred({}, {120, 120}));
   AddAnimation(arrow, "barrelPointer", "hud/barrelPointer", "barrelPointer", Placement::Fill());

@@ -2,6 +2,7 @@
 
 #include "frontend/scene_index.h"
 #include "scenes/front_end/front_end_scenes.h"
+#include "scenes/race/race_scene.h"
 
 namespace morvane {
 
@@ -11,6 +12,7 @@ std::vector<SceneRecipe> SceneList() {
   scenes[sceneIndex::startMenu] = {std::string(startMenuName), BuildStartMenu};
   scenes[sceneIndex::secondSplash] = {"SecondSplash", BuildSecondSplash};
   scenes[sceneIndex::titleIntro] = {"TitleIntro", BuildTitleIntro};
+  scenes[sceneIndex::race] = {"Race", BuildRace};
   return scenes;
 }
 

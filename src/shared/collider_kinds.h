@@ -24,7 +24,6 @@ inline constexpr ColliderKind zone{false, triggerBit::zone, triggerBit::roamer};
 
 namespace solidBit {
 enum : std::uint16_t { walker = 1, wall = 2, kicker = 4, ball = 8, gate = 16, firstTeam = 32 };
-constexpr std::uint16_t allColours = firstTeam * 0b111;
 constexpr std::uint16_t Of(Team team) { return firstTeam << static_cast<int>(team); }
 }  // namespace solidBit
 
@@ -38,8 +37,7 @@ inline constexpr ColliderKind ball{true, solidBit::ball, solidBit::kicker | soli
 
 /// A racer's corridor collider, which gates of the other two colours stop.
 constexpr ColliderKind Corridor(Team team) { return {true, solidBit::Of(team), solidBit::gate}; }
-constexpr ColliderKind Gate(Team team) {
-  return {true, solidBit::gate, static_cast<std::uint16_t>(solidBit::allColours ^ solidBit::Of(team))};
-}
+/// The stretch of a gate that lies outside a colour's own opening.
+constexpr ColliderKind ShutTo(Team team) { return {true, solidBit::gate, solidBit::Of(team)}; }
 
 }  // namespace morvane::kinds

@@ -97,7 +97,8 @@ void Course::GenerateBarrels(int row) {
   const auto& [shiftRange, columns] = barrelRows[row];
   const std::string_view column = game.random.Pick(columns);
   for (std::size_t at = 0; const Vec2 spot : Row(barrels, row)) {
-    const Team team = *std::ranges::find(allTeams, column[at], [](Team each) { return Traits(each).name[0]; });
+    const Team team =
+        *std::ranges::find(allTeams, column[at], [](Team each) { return Traits(each).name[0]; });
     const float shift = game.random.Range(-shiftRange, shiftRange);
     CreateRaceBarrel(scene, team, column[at + 1] == '2', spot + Vec2{shift, shift});
     at += 3;

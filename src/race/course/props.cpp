@@ -14,7 +14,8 @@ using Parts = std::vector<PropOrder::Part>;
 
 // Solids are round, so that racers slide off them.
 Object& CreateSolid(Scene& scene, std::string name, Tag tag, Vec2 base, float radius) {
-  return AddArea(scene, std::move(name), tag, kinds::wall, base, Shape::Circle(radius, {0, solidLift})).object;
+  return AddArea(scene, std::move(name), tag, kinds::wall, base, Shape::Circle(radius, {0, solidLift}))
+      .object;
 }
 
 SpriteRenderer* AddPart(Object& prop, std::string_view sprite, std::string_view clip = {}, Vec2 at = {}) {
@@ -72,7 +73,8 @@ void CreateSpiral(Scene& scene, Vec2 centre) {
   AddPart(spiral, "race/spiral", "raceSpiral")->sortingOrder = orders::ground + 3;
   // A racer's body is four and a half units high. With this gap, the half under its feet has the say.
   AddArea(scene, "SpiralLeft", Tag::SpiralLeft, kinds::touchable, centre, Shape::Box({10, 0.5f}, {0, 4.6f}));
-  AddArea(scene, "SpiralRight", Tag::SpiralRight, kinds::touchable, centre, Shape::Box({10, 0.5f}, {0, -0.6f}));
+  AddArea(scene, "SpiralRight", Tag::SpiralRight, kinds::touchable, centre,
+          Shape::Box({10, 0.5f}, {0, -0.6f}));
 }
 
 void CreateTwister(Scene& scene, Vec2 base) {
@@ -94,7 +96,8 @@ Tombs1Control::Tombs1Control(Object& object) : Component(object) {
 
 std::array<Vec2, 5> Tombs1Control::GenerateRandomDesvPositions() {
   const auto shift = [&] { return game.random.Range(-15.0f, 15.0f); };
-  return {{{2 + shift(), 37}, {-18, 18 + shift()}, {12, -20 + shift()}, {4 + shift(), 1}, {-8 + shift(), -39}}};
+  return {
+      {{2 + shift(), 37}, {-18, 18 + shift()}, {12, -20 + shift()}, {4 + shift(), 1}, {-8 + shift(), -39}}};
 }
 
 SpiderWeb::SpiderWeb(Object& object)

@@ -9,8 +9,9 @@ namespace {
 using namespace headings;
 
 // A heading that stands twice is twice as likely.
-constexpr std::array anyWay{verticalTopPos, horizontalRight,  verticalDownNeg, verticalTopPos2,  topRight1,
-                            rightDown1,     verticalDownPos2, verticalDownPos, verticalDownPos2, verticalDownPos};
+constexpr std::array anyWay{verticalTopPos,   horizontalRight, verticalDownNeg,  verticalTopPos2,
+                            topRight1,        rightDown1,      verticalDownPos2, verticalDownPos,
+                            verticalDownPos2, verticalDownPos};
 constexpr std::array forwards{horizontalRight, topRight1, rightDown1, verticalDownPos3, verticalDownPos3};
 constexpr std::array offTheMark{horizontalRight, topRight1, rightDown1};
 
@@ -33,7 +34,9 @@ void ManagerAI::GenerateRandomMoveDirection() {
 
 void ManagerAI::StartMovementRandom() { Head(game.random.Pick(forwards)); }
 
-void ManagerAI::RaceStartMovement() { Head(TeamOf(zombieColor) ? game.random.Pick(offTheMark) : moveAIVector); }
+void ManagerAI::RaceStartMovement() {
+  Head(TeamOf(zombieColor) ? game.random.Pick(offTheMark) : moveAIVector);
+}
 
 void ManagerAI::OnCollisionBegin(Object& other) {
   if (other.tag == Tag::AIWallTop) Head(verticalDownPos);

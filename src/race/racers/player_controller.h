@@ -10,7 +10,8 @@ class Joystick : public VirtualJoystick {
   explicit Joystick(Object& object) : VirtualJoystick(object, 1s) {}
 };
 
-/// The player racer's mover. Before the start it draws the camera back to show the field, and closes in again.
+/// The player racer's mover. Before the start it draws the camera back to show the field, and closes in
+/// again.
 class PlayerController : public SteeredMover {
  public:
   static constexpr float zoomMax1 = 20, zoomMaxStart = 75;

@@ -21,8 +21,8 @@ using OrderControl = OrderControlCore;
 using OrderControlAI = OrderControlCore;
 
 /// The animation controllers of those who race.
-inline constexpr std::array<std::string_view, 7> raceCharacters{"spookid",  "booGirl",  "samurai",   "soldier",
-                                                                "skeleton", "spaceman", "footballer"};
+inline constexpr std::array<std::string_view, 7> raceCharacters{
+    "spookid", "booGirl", "samurai", "soldier", "skeleton", "spaceman", "footballer"};
 
 /// What the standings know of a racer.
 struct UIVariables {

@@ -34,7 +34,8 @@ std::optional<Vec2> Approach(Lane own, float y) {
 }
 
 std::optional<Vec2> Centring(Lane own, int row, float y) {
-  if (own == Lane::Middle && allBands.Contains(y) && y != midLine) return y > midLine ? botCorridor : topCorridor;
+  if (own == Lane::Middle && allBands.Contains(y) && y != midLine)
+    return y > midLine ? botCorridor : topCorridor;
   const bool belowTop = BandOf(Lane::Middle).Contains(y) || BandOf(Lane::Bottom).Contains(y);
   if (own == Lane::Top && row == 0 && belowTop) return topCorridor;
   return std::nullopt;

@@ -1,5 +1,7 @@
 #include "race/racers/zombie_player.h"
 
+#include <utility>
+
 #include "race/game_manager_race.h"
 #include "race/racers/player_controller.h"
 #include "shared/depth.h"
@@ -60,7 +62,7 @@ void ZombiePlayer::OnFrame() {
 }
 
 void ZombiePlayer::HandsCycleWatchDog() {
-  if (const auto team = TeamOf(zombieColor)) zombieUI.ActiveHands(*team);
+  if (const auto team = TeamOf(zombieColor)) zombieUI.KeepHands(*team);
 }
 
 void ZombiePlayer::OnStep() {

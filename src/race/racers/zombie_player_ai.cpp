@@ -14,7 +14,8 @@ ZombiePlayerAI& ZombiePlayerAI::Create(Scene& scene) {
   return racer;
 }
 
-ZombiePlayerAI::ZombiePlayerAI(Object& object) : Racer(object, false, 7), zombieAI(object.Add<ManagerAI>(*this)) {}
+ZombiePlayerAI::ZombiePlayerAI(Object& object)
+    : Racer(object, false, 7), zombieAI(object.Add<ManagerAI>(*this)) {}
 
 void ZombiePlayerAI::FastPoll() {
   UpdatePosition();

@@ -5,9 +5,9 @@ namespace morvane {
 namespace {
 
 void AddProgress(Object& hud, Band progress) {
-  Object& bar =
-      AddBar(hud, "RaceProgresUI", "RaceFill", Placement::At(anchor::top, {0, -42}, {400, 36}), progress.from, progress.to)
-          .object;
+  Object& bar = AddBar(hud, "RaceProgresUI", "RaceFill", Placement::At(anchor::top, {0, -42}, {400, 36}),
+                       progress.from, progress.to)
+                    .object;
   AddImage(bar, "RaceFlag", "race/flagIcon", Placement::At(anchor::right, {26, 6}, {64, 64}));
 }
 
@@ -18,7 +18,8 @@ void AddCountdowns(Object& hud) {
   Hide(start.object);
 
   Object& end = AddGroup(hud, "endCountdown", Placement::At(anchor::top, {0, -160}, {400, 100}));
-  AddText(end, "endRaceCounterText", "THE RACE ENDS IN", Placement::Centred({0, 28}, {400, 36}), {.size = 28});
+  AddText(end, "endRaceCounterText", "THE RACE ENDS IN", Placement::Centred({0, 28}, {400, 36}),
+          {.size = 28});
   AddText(end, "endRaceCounter", "", Placement::Centred({0, -22}, {200, 72}),
           {.size = 60, .color = colors::gold, .face = Typeface::Title});
   Hide(end);
@@ -38,18 +39,23 @@ void AddPodium(Object& screen) {
 }
 
 void AddEndScreen(Object& hud) {
-  Animator& screen = AddAnimation(hud, "endRaceImage", "race/backdrop", "fadeIn", Placement::Fill(), Image::Fit::Cover);
+  Animator& screen =
+      AddAnimation(hud, "endRaceImage", "race/backdrop", "fadeIn", Placement::Fill(), Image::Fit::Cover);
   Object& end = screen.object;
   screen.enabled = false;
   end.Get<RectTransform>().blocksPointer = true;
-  AddAnimation(end, "fireWorks", "race/fireworks", "raceFireworks", Placement::Centred({}, {1680, 720})).enabled = false;
-  AddAnimation(end, "ballons", "race/risingBalloons", "raceBalloonsRise", Placement::Centred({0, -340}, {1680, 1400}))
+  AddAnimation(end, "fireWorks", "race/fireworks", "raceFireworks", Placement::Centred({}, {1680, 720}))
+      .enabled = false;
+  AddAnimation(end, "ballons", "race/risingBalloons", "raceBalloonsRise",
+               Placement::Centred({0, -340}, {1680, 1400}))
       .enabled = false;
   AddPodium(end);
-  Object& banner = AddImage(end, "endRaceBanner", "ui/banner", Placement::At(anchor::top, {0, -72}, {480, 104})).object;
+  Object& banner =
+      AddImage(end, "endRaceBanner", "ui/banner", Placement::At(anchor::top, {0, -72}, {480, 104})).object;
   AddText(banner, "endRaceText", "THE WINNERS", {{0, 0.24f}, {1, 0.92f}, {}, {-120, 0}},
           {.size = 42, .face = Typeface::Title});
-  Hide(AddTextButton(end, "endButton", "ui/buttonGreen", "MENU", Placement::At(anchor::bottom, {0, 62}, {200, 88}))
+  Hide(AddTextButton(end, "endButton", "ui/buttonGreen", "MENU",
+                     Placement::At(anchor::bottom, {0, 62}, {200, 88}))
            .object);
   Hide(end);
 }
@@ -67,7 +73,8 @@ Joystick& AddRaceHud(Object& canvas, Band progress) {
   AddEndScreen(hud);
   // These stay in sight beside the podium.
   AddRanking(hud);
-  AddText(hud, "timeUI", "", Placement::At(anchor::topRight, {-104, -286}, {190, 32}), {.size = 27, .align = Align::Left});
+  AddText(hud, "timeUI", "", Placement::At(anchor::topRight, {-104, -286}, {190, 32}),
+          {.size = 27, .align = Align::Left});
   AddCardPopUp(hud);
   return joystick;
 }

@@ -49,10 +49,12 @@ void AddRaceMenu(Object& canvas) {
   AddAnimation(menu, "morvaneLogo", "ui/logo", "logoFloat", Placement::At(anchor::top, {0, -82}, {400, 146}));
   AddImage(menu, "raceTitle", "race/title", Placement::At(anchor::top, {0, -196}, {580, 123}));
 
-  Object& panel = AddImage(menu, "menuPanelImage", "ui/panel", Placement::Centred({0, -92}, {430, 390})).object;
+  Object& panel =
+      AddImage(menu, "menuPanelImage", "ui/panel", Placement::Centred({0, -92}, {430, 390})).object;
   AddNickField(panel, "nameInputField", Placement::Centred({0, 126}, {334, 68}));
   AddCharacterButtons(panel);
-  AddTextButton(panel, "playButton", "ui/buttonGreen", "PLAY", Placement::At(anchor::bottom, {0, 46}, {260, 100}))
+  AddTextButton(panel, "playButton", "ui/buttonGreen", "PLAY",
+                Placement::At(anchor::bottom, {0, 46}, {260, 100}))
       .object.Add<Animator>("pulse");
   AddIconButton(menu, "homeButton", "ui/roundOrange", "ui/iconHome",
                 Placement::At(anchor::topRight, {-64, -56}, {88, 88}));

@@ -20,6 +20,17 @@ void AddCounters(Object& parent) {
                Placement::At(anchor::topLeft, {108, -204}, {200, 200}));
 }
 
+void AddRanking(Object& hud) {
+  Object& board = AddImage(hud, "rankingBoard", "hud/rankingBoard",
+                           Placement::At(anchor::topRight, {-108, -136}, {204, 260}))
+                      .object;
+  for (int row = 1; row <= 10; ++row) {
+    const float y = -30 - 21.2f * static_cast<float>(row);
+    AddText(board, "ranking" + std::to_string(row), "", Placement::At(anchor::top, {0, y}, {180, 22}),
+            {.size = 18, .align = Align::Left});
+  }
+}
+
 void AddCardPopUp(Object& parent) {
   Object& popUp = AddGroup(parent, "CardGotten", Placement::At(anchor::right, {-116, -84}, {150, 210}));
   popUp.Add<Animator>("cardGotten");

@@ -11,6 +11,8 @@ void AddScreenEffects(Object& parent);
 /// "ScoreUI" at the top; "KillsCounter" and "KillsText" in the group "kills", beside the options button; and
 /// "HandsCycle" below that button.
 void AddCounters(Object& parent);
+/// The rows "ranking1" to "ranking10", on a board in the top right corner.
+void AddRanking(Object& hud);
 /// "CardGotten" at the right edge, and its sounds.
 void AddCardPopUp(Object& parent);
 
