@@ -80,7 +80,7 @@ void CreateSpiral(Scene& scene, Vec2 centre) {
 void CreateTwister(Scene& scene, Vec2 base) {
   Object& twister =
       AddArea(scene, "Twister", Tag::Twister, kinds::touchable, base, Shape::Circle(2.2f, {0, 2})).object;
-  AddPart(twister, "race/twister", "raceTwister")->sortingOrder = DepthOrder(base.y);
+  AddPart(twister, "effects/twister", "twisterWhirl")->sortingOrder = DepthOrder(base.y);
 }
 
 Tombs1Control::Tombs1Control(Object& object) : Component(object) {
