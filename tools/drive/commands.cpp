@@ -5,7 +5,7 @@
 #include <sstream>
 
 #include "platform/physics/collider.h"
-#include "shared/tags.h"
+#include "shared/zombie/zombie.h"
 
 namespace morvane {
 namespace {
@@ -54,6 +54,11 @@ Json State(Driver& driver) {
                        {"x", x},
                        {"y", y},
                        {"live", IsLive(*object)}});
+    if (const auto* zombie = object->Find<Zombie>()) {
+      zombies.push_back({{"id", object->id}, {"name", zombie->zombieName}, {"player", zombie->isPlayer},
+                         {"level", zombie->zombieLevel}, {"kills", zombie->kills}, {"score", zombie->zombieScore},
+                         {"layer", static_cast<int>(object->layer)}, {"x", x}, {"y", y}, {"dead", zombie->death}});
+    }
   }
   return {{"scene", driver.game.SceneIndex()},
           {"clock", Rounded(driver.game.Now().count())},

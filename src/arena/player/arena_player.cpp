@@ -24,8 +24,7 @@ ArenaPlayer::ArenaPlayer(Object& object, FormTable forms, float gameSpeed)
     : ArenaZombie(object, {.isPlayer = true, .defaultMass = 0.7f, .drag = 3}, forms),
       immunity(object.Add<Immunity>(*this)),
       turbo(object.Add<Turbo>(*this)),
-      zombieUI(object.Add<UIManagerSP>(*this, [this] { UpdateZombieRespawn(); })),
-      cards({game, [this](int card) { zombieUI.GetCard(card); }}, gameManager, gameManager.booGirlSelected),
+      cards({game, [this](int card) { zombieUI->GetCard(card); }}, gameManager, gameManager.booGirlSelected),
       gameSpeed(gameSpeed),
       turning(object.Add<Turning>(*this)),
       score(object.Add<ScoreCountUp>(*this, [this](int shown, bool climbing) { ShowScore(shown, climbing); })),
@@ -39,6 +38,7 @@ ArenaPlayer::ArenaPlayer(Object& object, FormTable forms, float gameSpeed)
 
 void ArenaPlayer::OnStart() {
   ArenaZombie::OnStart();
+  zombieUI = &object.Get<UIManagerSP>();
   zombieController = &object.Get<ControllerSP>();
   zombieSound = &object.Get<ZombieSoundManager>();
   scene.Get<Button>("RespawnButton").OnClick(*this, &ArenaPlayer::UpdateZombieRespawn);
@@ -62,7 +62,7 @@ void ArenaPlayer::OnFrame() {
 void ArenaPlayer::Communicate() {
   UpdateAnimator();
   UpdateRankingRecord();
-  zombieUI.SetSkullSliderPositon();
+  zombieUI->SetSkullSliderPositon();
   immunity.TestInmunityRenderer();
 }
 
@@ -73,16 +73,16 @@ void ArenaPlayer::InitializeZombiePlayer() {
   body.SetMass(defaultMass);
   if (!std::exchange(laughOnlyOneTime, true)) girl ? zombieSound->BoogirlLaugh() : zombieSound->SpookidLaugh();
 
-  girl ? zombieUI.GenerateSliderBoogirlImage() : zombieUI.GenerateSliderSpookidImage();
-  zombieUI.UpdateLevelUI(1, zombieColor);
-  zombieUI.ResetLevelBar();
-  zombieUI.SetSliderToLevel1();
+  girl ? zombieUI->GenerateSliderBoogirlImage() : zombieUI->GenerateSliderSpookidImage();
+  zombieUI->UpdateLevelUI(1, zombieColor);
+  zombieUI->ResetLevelBar();
+  zombieUI->SetSliderToLevel1();
   cards.OnNewLife();
 }
 
 void ArenaPlayer::InitializeZombiePlayerContinue() {
   BeginLife(zombieLevel, true);
-  zombieUI.ActiveSliderWatchDog();
+  zombieUI->ActiveSliderWatchDog();
   cards.OnContinue();
 }
 
@@ -94,14 +94,14 @@ void ArenaPlayer::BeginLife(int level, bool continued) {
   zombieController->FollowPlayerCam();
   Dress(continued);
   UpdateZombieName(gameManager.menuName);
-  zombieUI.UpdateKills(zombieColor, kills);
+  zombieUI->UpdateKills(zombieColor, kills);
   GenerateSpawnLightnings();
   CallAfter(0.4s, &ArenaPlayer::ActivateLightnings);
   immunity.ActiveSpawnInmunity();
 }
 
 void ArenaPlayer::ActivateLightnings() {
-  zombieUI.ActiveLightning();
+  zombieUI->ActiveLightning();
   zombieSound->Lightning();
 }
 
@@ -117,8 +117,8 @@ void ArenaPlayer::UpdateZombieDeath() {
   zombieController->poison = false;
   if (!bombDead && otherEater) zombieController->ChangeCameraView(otherEater->Get<Zombie>());
   ShowDeath();
-  zombieUI.DissablePoisonSmoke();
-  zombieUI.ActiveDeath();
+  zombieUI->DissablePoisonSmoke();
+  zombieUI->ActiveDeath();
 
   zombieSound->DissableTurboSound();
   zombieSound->ZombieSqueeze();
@@ -133,9 +133,9 @@ void ArenaPlayer::UpdateZombieDeath() {
 
 void ArenaPlayer::ActivateRespawnButton() {
   if (zombieLevel < 2 || std::exchange(continueActivated, true)) {
-    zombieUI.ActiveRespawnButton();
+    zombieUI->ActiveRespawnButton();
   } else {
-    zombieUI.ActivateRespawnBottonContinue();
+    zombieUI->ActivateRespawnBottonContinue();
   }
 }
 
@@ -143,10 +143,10 @@ void ArenaPlayer::LeaveDeath() {
   Rise();
   bombDead = false;
   coldDown.object.Get<Animator>().Rebind();
-  zombieUI.StopContinueTime();
-  zombieUI.DissableDeath();
-  zombieUI.DissableRespawnButton();
-  zombieUI.ActiveLightning();
+  zombieUI->StopContinueTime();
+  zombieUI->DissableDeath();
+  zombieUI->DissableRespawnButton();
+  zombieUI->ActiveLightning();
   zombieSound->Touch();
   zombieSound->StopMusicRespawning();
   spManager.PlayGameMusic();
@@ -163,13 +163,13 @@ void ArenaPlayer::UpdateZombieRespawn() {
 void ArenaPlayer::UpdateZombieRespawnContinue() {
   LeaveDeath();
   InitializeZombiePlayerContinue();
-  if (record.CountContinue()) zombieUI.ActiveRate();
+  if (record.CountContinue()) zombieUI->ActiveRate();
 }
 
 void ArenaPlayer::OpenRateMorvane() {
   record.SaveRated();
   gameManager.object.Get<AplicationManager>().OpenRateMorvane();
-  zombieUI.DissableRate();
+  zombieUI->DissableRate();
 }
 
 void ArenaPlayer::CreditKill(const Zombie& victim, std::optional<Team> superVictim) {
@@ -190,14 +190,14 @@ void ArenaPlayer::AddKill() {
   ++kills;
   CalculateSliderValue();
   UpdateZombieLevel();
-  zombieUI.UpdateKills(zombieColor, kills);
-  zombieUI.StartFilling();
+  zombieUI->UpdateKills(zombieColor, kills);
+  zombieUI->StartFilling();
 }
 
 // From level 8 on, every level reuses the stretch of the bar from 27 to 35.
 void ArenaPlayer::CalculateSliderValue() {
   if (kills < 1 || kills > killsForLevelUp.back()) return;
-  zombieUI.FillTowards(static_cast<float>(kills <= 35 ? kills : 27 + (kills - 36) % 8));
+  zombieUI->FillTowards(static_cast<float>(kills <= 35 ? kills : 27 + (kills - 36) % 8));
 }
 
 void ArenaPlayer::UpdateZombieLevel() {
@@ -230,8 +230,8 @@ void ArenaPlayer::AddZombiePoints(int points) {
 }
 
 void ArenaPlayer::ShowScore(int shown, bool climbing) {
-  zombieUI.UpdateScoreUI(shown);
-  if (climbing || scoreWearsColor) zombieUI.SetScoreColor(climbing ? colors::yellow : zombieColor);
+  zombieUI->UpdateScoreUI(shown);
+  if (climbing || scoreWearsColor) zombieUI->SetScoreColor(climbing ? colors::yellow : zombieColor);
 }
 
 }  // namespace morvane

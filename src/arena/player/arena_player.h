@@ -58,8 +58,8 @@ class ArenaPlayer : public ArenaZombie {
   void CalculateSliderValue();
 
   Turbo& turbo;
-  UIManagerSP& zombieUI;
   MatchCards cards;
+  UIManagerSP* zombieUI = nullptr;
   ControllerSP* zombieController = nullptr;
   ZombieSoundManager* zombieSound = nullptr;
   /// Whether the score takes the zombie's colour again when it has counted up.

@@ -15,15 +15,15 @@ ZombieMainSP::ZombieMainSP(Object& object)
 
 void ZombieMainSP::ChangeColorTo(Team team) {
   ArenaPlayer::ChangeColorTo(team);
-  zombieUI.SetScoreColor(zombieColor);
-  zombieUI.SetFillColor(zombieColor);
-  zombieUI.UpdateKills(zombieColor, kills);
-  zombieUI.ActiveHands(team);
+  zombieUI->SetScoreColor(zombieColor);
+  zombieUI->SetFillColor(zombieColor);
+  zombieUI->UpdateKills(zombieColor, kills);
+  zombieUI->ActiveHands(team);
 }
 
 void ZombieMainSP::ShowDeath() {
   if (const auto team = TeamOf(zombieColor)) {
-    zombieUI.ActiveDead(*team);
+    zombieUI->ActiveDead(*team);
     effects->SpawnSmoke(*team);
   }
 }
@@ -177,7 +177,7 @@ void ZombieMainSP::ActivateNuclearSmoke() {
 }
 
 void ZombieMainSP::HandsCycleWatchDog() {
-  if (const auto team = TeamOf(zombieColor)) zombieUI.ActiveHands(*team);
+  if (const auto team = TeamOf(zombieColor)) zombieUI->ActiveHands(*team);
 }
 
 void ZombieMainSP::OnYetiChanged(bool isYeti) {
@@ -188,17 +188,17 @@ void ZombieMainSP::OnYetiChanged(bool isYeti) {
 void ZombieMainSP::OnPoisonChanged(bool poisoned) {
   zombieController->poison = poisoned;
   poisoned ? zombieSound->PlayDart() : zombieSound->StopPoisonBubbles();
-  poisoned ? zombieUI.ActivePoisonSmoke() : zombieUI.DissablePoisonSmoke();
+  poisoned ? zombieUI->ActivePoisonSmoke() : zombieUI->DissablePoisonSmoke();
 }
 
 void ZombieMainSP::ActivePoison() {
   RememberTeam();
   zombieColor = colors::poisonColor;
-  zombieUI.ActivePoisonSmoke();
+  zombieUI->ActivePoisonSmoke();
 }
 
 void ZombieMainSP::DissablePoison() {
-  zombieUI.DissablePoisonSmoke();
+  zombieUI->DissablePoisonSmoke();
   if (const auto team = TeamOf(lastColor)) object.layer = Traits(*team).layer;
 }
 

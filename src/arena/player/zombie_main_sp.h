@@ -20,7 +20,7 @@ class ZombieMainSP : public ArenaPlayer, public Gunner {
   void KillBallCannon() override;
 
   void PlayNuclearSmokeSound() { zombieSound->NuclearSmoke(); }
-  void ActivateNuclearSmokeEffect() { zombieUI.ActivateNuclearSmoke(); }
+  void ActivateNuclearSmokeEffect() { zombieUI->ActivateNuclearSmoke(); }
   void ActivePoison();
   void DissablePoison();
 
