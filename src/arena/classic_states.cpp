@@ -7,7 +7,8 @@
 
 namespace morvane {
 
-ClassicStates::ClassicStates(Object& object, ArenaZombie& owner, Turbo& turbo, Seconds frostTime, Seconds poisonTime)
+ClassicStates::ClassicStates(Object& object, ArenaZombie& owner, Turbo& turbo, Seconds frostTime,
+                             Seconds poisonTime)
     : SpecialStates(object, owner, turbo, frostTime), owner(owner), poisonTime(poisonTime) {}
 
 bool ClassicStates::CatchFrom(const Object& other) {

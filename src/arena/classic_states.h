@@ -10,7 +10,8 @@ class ClassicStates : public SpecialStates {
  public:
   ClassicStates(Object& object, ArenaZombie& owner, Turbo& turbo, Seconds frostTime, Seconds poisonTime);
 
-  /// Starts the state that a twister, a jelly or a dart gives. False if it is none of them, or the state runs.
+  /// Starts the state that a twister, a jelly or a dart gives. False if it is none of them, or the state
+  /// runs.
   bool CatchFrom(const Object& other);
 
   /// Keeps the form on; called in every frame.

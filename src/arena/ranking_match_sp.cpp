@@ -24,12 +24,14 @@ void RankingMatchSP::Refresh() {
   std::vector<const UIVariablesSP*> zombies;
   for (const Object* zombie : scene.WithTag(Tag::Zombie)) zombies.push_back(&zombie->Get<UIVariablesSP>());
   // The player loses every tie, so that nobody leads with no points.
-  std::ranges::stable_sort(zombies, std::greater{},
-                           [](const UIVariablesSP* record) { return std::pair(record->zombieScoreUI, !record->isPlayer); });
+  std::ranges::stable_sort(zombies, std::greater{}, [](const UIVariablesSP* record) {
+    return std::pair(record->zombieScoreUI, !record->isPlayer);
+  });
 
   for (std::size_t row = 0; row < std::min(ranking.size(), zombies.size()); ++row) {
     const UIVariablesSP& record = *zombies[row];
-    ranking[row]->text = std::to_string(row + 1) + "." + record.zombieNameUI + " " + std::to_string(record.zombieScoreUI);
+    ranking[row]->text =
+        std::to_string(row + 1) + "." + record.zombieNameUI + " " + std::to_string(record.zombieScoreUI);
     ranking[row]->color = record.zombieColorUI;
   }
 

@@ -14,7 +14,8 @@ constexpr std::array freeKills{0, 4, 11, 12, 16};
 
 }  // namespace
 
-ZombieMainAISPDomination::ZombieMainAISPDomination(Object& object) : ArenaRival(object, DominationRivalForm) {}
+ZombieMainAISPDomination::ZombieMainAISPDomination(Object& object)
+    : ArenaRival(object, DominationRivalForm) {}
 
 void ZombieMainAISPDomination::OnStart() {
   ArenaRival::OnStart();

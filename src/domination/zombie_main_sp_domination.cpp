@@ -14,7 +14,8 @@ constexpr Color dominationColor = Color::Hex(0xffd24a);
 
 }  // namespace
 
-ZombieMainSPDomination::ZombieMainSPDomination(Object& object) : ArenaPlayer(object, DominationPlayerForm, 1.52f) {
+ZombieMainSPDomination::ZombieMainSPDomination(Object& object)
+    : ArenaPlayer(object, DominationPlayerForm, 1.52f) {
   scoreWearsColor = false;
 }
 

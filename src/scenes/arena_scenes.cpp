@@ -74,11 +74,13 @@ Object& CreateTerrain(Scene& scene, const Map& map, bool withBarrels) {
   }
   // Should anyone ever be squeezed through the bottom wall, these lift them back in.
   for (const Tag tag : {Tag::EndMap, Tag::AIEndMap}) {
-    AddArea(scene, "EndMap", tag, kinds::wall, map.walls.At({0.5f, 0}) - Vec2{0, 18}, Shape::Box({map.walls.Size().x, 4}));
+    AddArea(scene, "EndMap", tag, kinds::wall, map.walls.At({0.5f, 0}) - Vec2{0, 18},
+            Shape::Box({map.walls.Size().x, 4}));
   }
   if (!withBarrels) return terrain;
   for (const Team team : allTeams) {
-    for (const Vec2 spot : map.Spots("barrels" + std::string(Traits(team).name))) CreateBarrel(scene, team, spot);
+    for (const Vec2 spot : map.Spots("barrels" + std::string(Traits(team).name)))
+      CreateBarrel(scene, team, spot);
   }
   return terrain;
 }
@@ -92,8 +94,9 @@ SPManager& BuildMatch(Scene& scene, const Arena& arena) {
   AddSound(scene, "GameMusic", "Music" + std::string(arena.place));
   ZombieSoundManager::AddSources(scene);
 
-  BuildMatchInterface(scene, arena.flags, arena.place, [&scene] { scene.Get<SPManager>().SpawnZombiePlayer(); })
-      .object.Add<GCManualControl>();
+  BuildMatchInterface(scene, arena.flags, arena.place,
+                      [&scene] { scene.Get<SPManager>().SpawnZombiePlayer(); });
+  scene.Get("GameManager").Add<GCManualControl>();
   scene.Create(Mode::rankingName).template Add<RankingMatchSP>();
 
   SPManager& manager = scene.Create(Mode::managerName).template Add<typename Mode::Manager>(arena.flags);
@@ -131,7 +134,8 @@ void BuildDominationMatch(Scene& scene) {
   portal.Add<AudioSource>("Portal").range = earshot;
   portal.Add<PortalLab>();
 
-  const auto red = CreateLaser(scene, "red", Tag::Explossion), blue = CreateLaser(scene, "blue", Tag::LaserBlue);
+  const auto red = CreateLaser(scene, "red", Tag::Explossion),
+             blue = CreateLaser(scene, "blue", Tag::LaserBlue);
   Object& lasers = scene.Create("Laser", portalSpot);
   auto& hum = lasers.Add<AudioSource>("Laser");
   hum.range = earshot;

@@ -20,7 +20,8 @@ Interest InterestIn(const Object& thing, const ArenaPlayer& player, bool bySize)
     if (bySize ? Outsizes(player, other) : Eats(player.object.layer, thing.layer)) return Interest::Prey;
   }
   if (thing.tag == Tag::Seagull) return Interest::Prey;
-  if (thing.tag == Tag::Explossion || thing.tag == Tag::Dino || thing.tag == Tag::Twister) return Interest::Danger;
+  if (thing.tag == Tag::Explossion || thing.tag == Tag::Dino || thing.tag == Tag::Twister)
+    return Interest::Danger;
   const bool givesTurbo = TeamWith(&TeamTraits::barrel, thing.tag) || thing.tag == Tag::LaserBlue;
   return thing.tag == Tag::Jelly || (givesTurbo && !player.InTurbo()) ? Interest::Treat : Interest::None;
 }
@@ -49,7 +50,8 @@ Vec2 SteerInArena(const ArenaPlayer& player) {
 
   // With nothing in sight, it tours the map.
   const auto time = static_cast<float>(player.Now().count());
-  Vec2 goal = scene.Get<Map>().walls.At({0.5f + 0.42f * std::sin(time / 14), 0.5f + 0.38f * std::sin(time / 5)});
+  Vec2 goal =
+      scene.Get<Map>().walls.At({0.5f + 0.42f * std::sin(time / 14), 0.5f + 0.38f * std::sin(time / 5)});
   float nearest = std::numeric_limits<float>::max();
   Vec2 escape;
   std::vector<const Object*> obstacles;
@@ -64,7 +66,8 @@ Vec2 SteerInArena(const ArenaPlayer& player) {
     constexpr float wariness = 14, treatDetour = 12;
     if (interest == Interest::Danger) {
       escape += (here - bounds.Centre()).Normalized() * std::max(0.0f, 3 * (1 - distance / wariness));
-    } else if (const float cost = distance + (interest == Interest::Treat ? treatDetour : 0); cost < nearest) {
+    } else if (const float cost = distance + (interest == Interest::Treat ? treatDetour : 0);
+               cost < nearest) {
       const auto* body = thing->Find<RigidBody>();
       nearest = cost;
       goal = bounds.Centre() + (body ? body->Velocity() * (distance / 30) : Vec2{});

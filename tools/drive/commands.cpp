@@ -55,9 +55,16 @@ Json State(Driver& driver) {
                        {"y", y},
                        {"live", IsLive(*object)}});
     if (const auto* zombie = object->Find<Zombie>()) {
-      zombies.push_back({{"id", object->id}, {"name", zombie->zombieName}, {"player", zombie->isPlayer},
-                         {"level", zombie->zombieLevel}, {"kills", zombie->kills}, {"score", zombie->zombieScore},
-                         {"layer", static_cast<int>(object->layer)}, {"x", x}, {"y", y}, {"dead", zombie->death}});
+      zombies.push_back({{"id", object->id},
+                         {"name", zombie->zombieName},
+                         {"player", zombie->isPlayer},
+                         {"level", zombie->zombieLevel},
+                         {"kills", zombie->kills},
+                         {"score", zombie->zombieScore},
+                         {"layer", static_cast<int>(object->layer)},
+                         {"x", x},
+                         {"y", y},
+                         {"dead", zombie->death}});
     }
   }
   return {{"scene", driver.game.SceneIndex()},

@@ -27,7 +27,8 @@ ArenaPlayer::ArenaPlayer(Object& object, FormTable forms, float gameSpeed)
       cards({game, [this](int card) { zombieUI->GetCard(card); }}, gameManager, gameManager.booGirlSelected),
       gameSpeed(gameSpeed),
       turning(object.Add<Turning>(*this)),
-      score(object.Add<ScoreCountUp>(*this, [this](int shown, bool climbing) { ShowScore(shown, climbing); })),
+      score(
+          object.Add<ScoreCountUp>(*this, [this](int shown, bool climbing) { ShowScore(shown, climbing); })),
       record(game.store),
       zombiesAICollider(object.AddChild("PlayerMark").Add<Collider>(kinds::player, Shape::Box({2, 2}))),
       coldDown(AddAnimatedSprite(figure.ring->object.AddChild("ColdDown"), "coldDown", orders::shadows + 2)) {
@@ -71,7 +72,8 @@ void ArenaPlayer::InitializeZombiePlayer() {
   BeginLife(1, false);
   score.ResetScore();
   body.SetMass(defaultMass);
-  if (!std::exchange(laughOnlyOneTime, true)) girl ? zombieSound->BoogirlLaugh() : zombieSound->SpookidLaugh();
+  if (!std::exchange(laughOnlyOneTime, true))
+    girl ? zombieSound->BoogirlLaugh() : zombieSound->SpookidLaugh();
 
   girl ? zombieUI->GenerateSliderBoogirlImage() : zombieUI->GenerateSliderSpookidImage();
   zombieUI->UpdateLevelUI(1, zombieColor);

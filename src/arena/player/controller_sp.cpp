@@ -5,7 +5,8 @@
 namespace morvane {
 namespace {
 
-constexpr std::array<float, topLevel> zoomOfLevel{16, 16.5f, 17.5f, 18.5f, 23, 21.5f, 23, 25, 26, 27, 28, 29, 29.5f};
+constexpr std::array<float, topLevel> zoomOfLevel{16, 16.5f, 17.5f, 18.5f, 23, 21.5f, 23,
+                                                  25, 26,    27,    28,    29, 29.5f};
 constexpr float zoomMaxShot = 92.5f;
 
 }  // namespace

@@ -4,7 +4,8 @@
 
 namespace morvane {
 
-/// The player's mover in an arena. It owns the zoom: a size for each level, and a wide view for cannons and traps.
+/// The player's mover in an arena. It owns the zoom: a size for each level, and a wide view for cannons and
+/// traps.
 class ControllerSP : public SteeredMover {
  public:
   using SteeredMover::SteeredMover;

@@ -44,8 +44,18 @@ constexpr auto superWindows = std::to_array<SuperWindow>({{4, Team::Cyan, 5, 9},
 
 /// A card and the level or score that counts for it.
 using Mark = std::pair<int, int>;
-constexpr auto levelCards = std::to_array<Mark>(
-    {{53, 10}, {54, 11}, {77, 4}, {78, 5}, {79, 6}, {80, 7}, {81, 8}, {69, 9}, {70, 10}, {71, 11}, {72, 12}, {74, 12}});
+constexpr auto levelCards = std::to_array<Mark>({{53, 10},
+                                                 {54, 11},
+                                                 {77, 4},
+                                                 {78, 5},
+                                                 {79, 6},
+                                                 {80, 7},
+                                                 {81, 8},
+                                                 {69, 9},
+                                                 {70, 10},
+                                                 {71, 11},
+                                                 {72, 12},
+                                                 {74, 12}});
 constexpr auto scoreCards = std::to_array<Mark>({{34, 10000}, {35, 30000}, {42, 5000}, {52, 35000}});
 
 constexpr auto mapCards = std::to_array<std::pair<int, bool MapFlags::*>>({{24, &MapFlags::graveyardMap},

@@ -93,8 +93,8 @@ void ZombieMainSP::OnTriggerEnd(Object& other) {
 // A barrel is a fresh start: it calls off a coming storm change, and re-arms four guards at once.
 void ZombieMainSP::TakeBarrel(Team team) {
   CancelCalls(&ZombieMainSP::GenerateRandomStormColor);
-  for (const auto rearm : {&ZombieMainSP::KillSeagullAgain, &ZombieMainSP::ReadyStorm, &ZombieMainSP::EatDinoReady,
-                           &ZombieMainSP::ReadyCannonsAgain}) {
+  for (const auto rearm : {&ZombieMainSP::KillSeagullAgain, &ZombieMainSP::ReadyStorm,
+                           &ZombieMainSP::EatDinoReady, &ZombieMainSP::ReadyCannonsAgain}) {
     CancelCalls(rearm);
     (this->*rearm)();
   }

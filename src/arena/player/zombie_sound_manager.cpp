@@ -8,9 +8,9 @@ namespace morvane {
 namespace {
 
 constexpr std::array<const char*, topLevel> laughs{
-    "SpookidLaugh1",   "ProfessorLaugh1",  "UndertakerLaugh1", "RedNeckLaugh1", "ZombensteinLaugh1",
-    "BigGrutLaugh1",   "BerserkerLaugh1",  "MonsterkerLaugh1", "StonkerLaugh",  "BoulderLaugh",
-    "SpikerLaugh",     "ScarkerLaugh",     "BulkerLaugh"};
+    "SpookidLaugh1", "ProfessorLaugh1", "UndertakerLaugh1", "RedNeckLaugh1", "ZombensteinLaugh1",
+    "BigGrutLaugh1", "BerserkerLaugh1", "MonsterkerLaugh1", "StonkerLaugh",  "BoulderLaugh",
+    "SpikerLaugh",   "ScarkerLaugh",    "BulkerLaugh"};
 constexpr std::array girlLaughs{"BooGirlLaugh",     "ProfessorGirlLaugh",   "UndertakerGirlLaugh",
                                 "RedneckGirlLaugh", "ZombensteinGirlLaugh", "BiggrutGirlLaugh"};
 
@@ -21,8 +21,9 @@ ZombieSoundManager::ZombieSoundManager(Object& object, int lastLaughingLevel)
 
 void ZombieSoundManager::AddSources(Scene& scene) {
   ZombieSounds::AddSources(scene);
-  for (const char* name : {"SqueezeSound1", "YetiLaugh", "LightningSound", "NuclearStormSound", "DartSound",
-                           "PoisonBubbles", "TouchMenu", "KickBall", "Bubbles", "BubblesBarrels", "MusicRespawning"}) {
+  for (const char* name :
+       {"SqueezeSound1", "YetiLaugh", "LightningSound", "NuclearStormSound", "DartSound", "PoisonBubbles",
+        "TouchMenu", "KickBall", "Bubbles", "BubblesBarrels", "MusicRespawning"}) {
     AddSound(scene, name);
   }
   for (const char* name : laughs) AddSound(scene, name);

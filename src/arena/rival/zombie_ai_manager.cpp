@@ -24,7 +24,8 @@ ZombieAIManager::ZombieAIManager(Object& object, Seconds firstPeace, Seconds pea
       zombieMainPlayer(scene.Get<ArenaPlayer>()),
       zombieCollider(object.Add<Collider>(kinds::sense, Shape::Box(sensingArea))),
       zombieCollider2(object.Add<Collider>(kinds::roamer, Shape::Box({2, 2}))) {
-  CallAfter(scene.Get<MorvaneManager>("GameManager").firstTime ? firstPeace : peace, &ZombieAIManager::EatReady);
+  CallAfter(scene.Get<MorvaneManager>("GameManager").firstTime ? firstPeace : peace,
+            &ZombieAIManager::EatReady);
 }
 
 void ZombieAIManager::OnStart() {
@@ -32,7 +33,9 @@ void ZombieAIManager::OnStart() {
   GenerateAILevel();
 }
 
-void ZombieAIManager::GenerateRandomMoveDirection() { zombieMain.mover->MoveVector = game.random.Pick(wander::table); }
+void ZombieAIManager::GenerateRandomMoveDirection() {
+  zombieMain.mover->MoveVector = game.random.Pick(wander::table);
+}
 
 void ZombieAIManager::GenerateAILevel() { levelAI2 = game.random.Pick(std::array{1, 5, 5, 10, 10}); }
 

@@ -11,7 +11,9 @@ SteeredMover::SteeredMover(Object& object)
   FollowPlayerCam();
 }
 
-Vec2 SteeredMover::PoolInput() const { return Vec2{joystick.Horizontal(), joystick.Vertical() / 1.25f}.Clamped(); }
+Vec2 SteeredMover::PoolInput() const {
+  return Vec2{joystick.Horizontal(), joystick.Vertical() / 1.25f}.Clamped();
+}
 
 void SteeredMover::OnStep() {
   MoveVector = poison ? -PoolInput() : PoolInput();

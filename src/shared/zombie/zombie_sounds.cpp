@@ -5,8 +5,8 @@
 namespace morvane {
 
 void ZombieSounds::AddSources(Scene& scene) {
-  for (const char* name : {"KidSqueeze", "ChangeColorSound", "ColorBarrelsSound", "TurboSound1", "TurboSound2",
-                           "DeadSound", "IceCubeSound", "IceBreak"}) {
+  for (const char* name : {"KidSqueeze", "ChangeColorSound", "ColorBarrelsSound", "TurboSound1",
+                           "TurboSound2", "DeadSound", "IceCubeSound", "IceBreak"}) {
     AddSound(scene, name);
   }
 }
