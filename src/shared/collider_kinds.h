@@ -30,10 +30,10 @@ constexpr std::uint16_t Of(Team team) { return firstTeam << static_cast<int>(tea
 /// The circle of a zombie or a creature. Walkers pass through each other, or their bodies could not meet.
 inline constexpr ColliderKind walker{true, solidBit::walker, solidBit::wall};
 /// Walls and obstacles.
-inline constexpr ColliderKind wall{true, solidBit::wall, solidBit::walker | solidBit::ball};
-/// What a zombie kicks with, and the football or snowball.
+inline constexpr ColliderKind wall{true, solidBit::wall, solidBit::walker};
+/// What a zombie kicks with, and the football or snowball, which meet walls with a walker's circle.
 inline constexpr ColliderKind kicker{true, solidBit::kicker, solidBit::ball};
-inline constexpr ColliderKind ball{true, solidBit::ball, solidBit::kicker | solidBit::wall};
+inline constexpr ColliderKind ball{true, solidBit::ball, solidBit::kicker};
 
 /// A racer's corridor collider, which gates of the other two colours stop.
 constexpr ColliderKind Corridor(Team team) { return {true, solidBit::Of(team), solidBit::gate}; }
