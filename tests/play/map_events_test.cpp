@@ -1,0 +1,323 @@
+#include "scenes/map_events.h"
+
+#include "mapevents/balls.h"
+#include "mapevents/bombs.h"
+#include "mapevents/brain_rain.h"
+#include "mapevents/fireballs.h"
+#include "mapevents/jellies.h"
+#include "mapevents/temples.h"
+#include "mapevents/winter.h"
+#include "play/arena_play.h"
+#include "shared/effects.h"
+
+namespace morvane {
+namespace {
+
+using testing::Contains;
+using testing::SizeIs;
+
+/// A match in which nobody but the player comes near anything.
+struct EventPlay : ArenaPlay {
+  explicit EventPlay(int index, std::uint32_t seed = 1) : ArenaPlay(index, seed) { ClearTheField(); }
+
+  void StartEvent() {
+    Manager().currentStormTime = 1s;
+    Wait(0.2s);
+  }
+  void StandAt(Vec2 feet) {
+    player.object.SetPosition(feet - player.figure.Worn().groundPos);
+    player.object.Get<RigidBody>().SetVelocity({});
+    Wait(0.1s);
+  }
+  /// Steers the player as a finger would, until the condition holds.
+  bool Run(Vec2 direction, const std::function<bool()>& until, Seconds atMost) {
+    game.input.axes = direction;
+    const bool reached = WaitUntil(until, atMost);
+    game.input.axes = {};
+    return reached;
+  }
+  template <class T>
+  T& Await(Seconds atMost = 15s) {
+    WaitUntil([&] { return scene.Find<T>() != nullptr; }, atMost);
+    return scene.Get<T>();
+  }
+  int Live(Tag tag) const {
+    return static_cast<int>(std::ranges::count_if(
+        scene.WithTag(tag), [](Object* found) { return found->Get<Collider>().IsEnabled(); }));
+  }
+  int Shown(std::string_view name) const {
+    return static_cast<int>(std::ranges::count_if(
+        scene.Objects(), [&](const auto& found) { return found->name == name && found->IsShown(); }));
+  }
+
+  Scene& scene = CurrentScene();
+  const Seconds played = game.Now() - 5.5s;
+  ArenaPlayer& player = Player();
+  const Map& map = scene.Get<Map>();
+};
+
+struct Cycle {
+  const char* name;
+  int index;
+  /// What shows while the event runs, how many at most, and how long after the flag the first does.
+  const char* sign;
+  int most;
+  Seconds delay;
+  /// What must be gone before the next one.
+  const char* remains;
+};
+
+class EventCycle : public testing::TestWithParam<Cycle> {};
+
+TEST_P(EventCycle, RunsOnceInEachCycleAndLeavesNothingBehind) {
+  const Cycle& cycle = GetParam();
+  EventPlay play(cycle.index);
+  std::vector<double> starts;
+  for (int before = 0, most = 0; play.game.Now() < play.played + 425s; play.Frame()) {
+    const int now = play.Shown(cycle.sign);
+    if (now > 0 && before == 0) {
+      EXPECT_EQ(play.Shown(cycle.remains), cycle.remains == std::string(cycle.sign) ? now : 0);
+      starts.push_back((play.game.Now() - play.played - cycle.delay).count());
+    }
+    most = std::max(most, now);
+    if (now == 0 && before > 0) {
+      EXPECT_EQ(std::exchange(most, 0), cycle.most);
+    }
+    before = now;
+    // Jellies lie until somebody takes them.
+    for (JellyControl* jelly : play.scene.All<JellyControl>()) {
+      if (now == 0 && !jelly->IsInTheAir()) jelly->OnTriggerBegin(play.player.object);
+    }
+  }
+  EXPECT_THAT(starts, testing::Pointwise(testing::DoubleNear(0.4), {119.0, 240.0, 361.0}));
+  EXPECT_EQ(play.Shown(cycle.sign) + play.Shown(cycle.remains) + play.Live(Tag::Explossion), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Maps, EventCycle,
+                         testing::Values(Cycle{"Graves", sceneIndex::graves, "Brain", 24, 0s, "Brain"},
+                                         Cycle{"City", sceneIndex::city, "BombMarker", 6, 6s, "Explossion"},
+                                         Cycle{"Candy", sceneIndex::candy, "JellyMarker", 6, 0s, "JellyMarker"},
+                                         Cycle{"Rocks", sceneIndex::rocks, "FireBall", 13, 0s, "Fire"},
+                                         Cycle{"Temples", sceneIndex::temples, "Eye", 2, 0s, "Eye"}),
+                         [](const auto& run) { return run.param.name; });
+
+TEST(Football, DribblingIntoEitherGoalScoresOnEveryPitch) {
+  for (const int index : {sceneIndex::graves, sceneIndex::city, sceneIndex::snow}) {
+    EventPlay play(index);
+    for (TwisterControl* twister : play.scene.All<TwisterControl>()) twister->object.Destroy();
+    const auto& ball = play.scene.Get<BallSP>("BallSP(Clone)");
+    const int score = play.player.zombieScore;
+    for (const float side : {-1.0f, 1.0f}) {
+      play.StandAt(ball.object.Position() - Vec2{8 * side, 0});
+      ASSERT_TRUE(play.Run({side, 0}, [&] { return side < 0 ? ball.goal1 : ball.goal2; }, 6s)) << index;
+      EXPECT_LT((ball.object.Position() - BallSP::ballResetPosition).Length(), 1);
+      play.Wait(3.5s);
+    }
+    EXPECT_EQ(play.CardProgressOf(10), 2);
+    EXPECT_EQ(play.player.zombieScore, score + 400);
+  }
+}
+
+TEST(Football, AKickLastsASecondAndARivalsGoesThroughTheGoalAndComesBack) {
+  EventPlay play(sceneIndex::graves);
+  auto& ball = play.scene.Get<BallSP>();
+  Object& rival = play.Rivals().front()->object;
+  ball.object.SetPosition({-20, -100});
+  ball.playerKick = true;
+  rival.Get<RigidBody>().SetVelocity({10, -4});
+  ball.OnTriggerBegin(rival);
+  EXPECT_FALSE(play.WaitUntil([&] { return ball.goal2; }, 1.5s));
+  EXPECT_LT((ball.object.Position() - Vec2{-5, -106}).Length(), 0.7f);
+  play.Wait(1.3s);
+  EXPECT_EQ(ball.object.Position(), BallSP::ballResetPosition);
+}
+
+TEST(Balls, StayInsideTheWallsWhenPressedAgainstThem) {
+  EventPlay play(sceneIndex::snow);
+  for (TwisterControl* twister : play.scene.All<TwisterControl>()) twister->object.Destroy();
+  for (Object* ball : play.scene.WithTag(Tag::Ball)) {
+    for (const auto& [from, direction] : {std::pair{Vec2{-57, -88}, Vec2{0, 1}}, {{-143, -126}, {-1, 0}}}) {
+      ball->SetPosition(from);
+      play.StandAt(from - direction * 12);
+      const auto escaped = [&] { return !play.map.walls.Contains(ball->Position() + Vec2{0, solidLift}); };
+      EXPECT_FALSE(play.Run(direction, escaped, 4s)) << ball->name;
+    }
+  }
+}
+
+TEST(Snowball, BreaksAtTheNinthKickOrOnAnObstacleAndStartsAgain) {
+  EventPlay play(sceneIndex::snow);
+  auto& ball = play.scene.Get<SnowBallSP>();
+  const Object& picture = *ball.object.Children().front();
+  const auto broken = [&] { return picture.Get<Animator>().StateName() == "broken"; };
+  const Vec2 home = play.map.Spot("snowball");
+  for (int kick = 1; kick <= 9; ++kick) {
+    EXPECT_FALSE(broken()) << kick;
+    ball.OnTriggerBegin(play.player.object);
+    play.Wait(1.1s);
+  }
+  EXPECT_TRUE(broken());
+  play.Wait(2s);
+  EXPECT_FALSE(broken());
+  EXPECT_EQ(picture.scale.x, 3);
+
+  AddArea(play.scene, "Rock", Tag::Obstacle, kinds::wall, home + Vec2{16, solidLift}, Shape::Circle(2));
+  play.StandAt(home - Vec2{10, 0});
+  ASSERT_TRUE(play.Run({1, 0}, broken, 3s));
+  play.StandAt({0, 300});
+  play.Wait(2s);
+  EXPECT_EQ(ball.object.Position(), home);
+}
+
+TEST(Bombs, KillOnTheTargetAndSpareWhoStandsJustOutsideIt) {
+  EventPlay play(sceneIndex::city);
+  play.StartEvent();
+  const Vec2 target = play.Await<ExplossionObject>().object.Position() + ExplossionObject::drop;
+  EXPECT_THAT(play.map.Spots("bombTargets"), Contains(target));
+  for (const Vec2 outside : {Vec2{0, -9}, Vec2{0, 9}, Vec2{15, 0}}) play.StandAt(target + outside);
+  EXPECT_EQ(play.CardProgressOf(11), 0);
+  play.StandAt(target + Vec2{0, -7});
+  EXPECT_TRUE(play.WaitUntil([&] { return play.player.death; }, 1s));
+  EXPECT_EQ(play.CardProgressOf(11), 1);
+}
+
+TEST(Brains, AreHarmlessUntilTheyLandAndThenKillAtATouch) {
+  EventPlay play(sceneIndex::graves);
+  play.StandAt({0, -126});
+  play.scene.Create("Brain", {0, -126}).Add<BrainFuse>();
+  EXPECT_FALSE(play.WaitUntil([&] { return play.player.death; }, 1.1s));
+  EXPECT_TRUE(play.WaitUntil([&] { return play.player.death; }, 1s));
+}
+
+TEST(Twisters, FreezeThePlayerAndKeepCrossingBothWays) {
+  EventPlay play(sceneIndex::snow);
+  play.StandAt({-60, play.map.FarSpots("eastTwisterStarts").front().y});
+  play.Await<IceCubeControl>();
+  EXPECT_EQ(play.CardProgressOf(12), 1);
+
+  play.StandAt({0, 300});
+  for (TwisterControl* twister : play.scene.All<TwisterControl>()) {
+    const auto progress = [&] { return (twister->object.Position().x - 91) * twister->MoveVector.x; };
+    EXPECT_TRUE(play.WaitUntil([&] { return progress() > 250; }, 45s));
+    EXPECT_TRUE(play.WaitUntil([&] { return progress() < -250; }, 10s));
+  }
+  EXPECT_LT(play.Shown("GroundSnow"), 80);
+  EXPECT_EQ(play.scene.Find<IceCubeControl>(), nullptr);
+}
+
+TEST(Jellies, TurnThePlayerPurpleOnceLandedAndGoBackToTheSky) {
+  EventPlay play(sceneIndex::candy);
+  play.StartEvent();
+  EXPECT_EQ(play.Live(Tag::Jelly), 0);
+  // The first to land is taken while others are still falling.
+  ASSERT_TRUE(play.WaitUntil([&] { return play.Live(Tag::Jelly) > 0; }, 6s));
+  const auto jellies = play.scene.All<JellyControl>();
+  const JellyControl& first = **std::ranges::find(jellies, false, &JellyControl::IsInTheAir);
+  play.StandAt(first.object.Position());
+  EXPECT_EQ(play.player.object.layer, Layer::Super);
+  EXPECT_EQ(play.CardProgressOf(13), 1);
+  EXPECT_EQ(play.CardProgressOf(49), 1);
+  EXPECT_FALSE(first.object.Get<Collider>().IsEnabled());
+
+  play.Wait(6s);
+  EXPECT_EQ(play.Live(Tag::Jelly), 5);
+  EXPECT_EQ(play.Shown("Jelly"), 5);
+}
+
+TEST(Jellies, ThatNobodyTookDoNotRestartTheDrop) {
+  EventPlay play(sceneIndex::candy);
+  for (JellyControl* jelly : play.scene.All<JellyControl>()) jelly->object.SetPosition({0, -220});
+  play.StartEvent();
+  const Object& jelly = play.scene.Get("Jelly");
+  const Vec2 landed = jelly.Position();
+  EXPECT_EQ(play.Live(Tag::Jelly), 6);
+  EXPECT_FALSE(play.WaitUntil([&] { return jelly.Position() != landed; }, 10s));
+  EXPECT_FALSE(play.Manager().jelly);
+}
+
+TEST(Fireballs, LeavePuddlesThatGiveTheirColourAndBurnOut) {
+  EventPlay play(sceneIndex::rocks);
+  play.StartEvent();
+  play.Wait(5s);
+  EXPECT_THAT(play.scene.WithTag(Tag::Fire), SizeIs(9));
+  EXPECT_THAT(play.scene.WithTag(Tag::Jelly), SizeIs(4));
+
+  const Team other = Traits(*TeamOf(play.player.zombieColor)).eats;
+  play.StandAt(play.map.Spots("fireballs" + std::string(Traits(other).name))[4]);
+  EXPECT_EQ(play.player.zombieColor, Traits(other).color);
+  EXPECT_EQ(play.CardProgressOf(39), 1);
+  play.StandAt(play.map.Spots("fireballsRed")[5]);
+  EXPECT_EQ(play.player.zombieColor, colors::purple);
+  EXPECT_EQ(play.CardProgressOf(39), 2);
+
+  play.StandAt({0, 300});
+  play.Wait(21s);
+  EXPECT_EQ(play.Shown("Fire"), 9);
+  play.Wait(20s);
+  EXPECT_EQ(play.Shown("Fire"), 0);
+}
+
+TEST(Temples, ASwitchSpringsItsTrapForFiveSecondsButOnlyDuringTheEvent) {
+  EventPlay play(sceneIndex::temples);
+  const Vec2 plate = play.map.Spots("switches").front();
+  play.StandAt(plate);
+  EXPECT_EQ(play.Live(Tag::Explossion), 0);
+  play.StandAt(plate + Vec2{8, 0});
+  play.StartEvent();
+  EXPECT_EQ(play.Live(Tag::Explossion), 4);
+
+  Zombie& victim = *play.Rivals().front();
+  victim.object.SetPosition(play.map.Spots("traps").front());
+  play.StandAt(plate);
+  EXPECT_TRUE(play.WaitUntil([&] { return victim.death; }, 1s));
+  play.Wait(2s);
+  EXPECT_GT(play.scene.camera->orthographicSize, 30);
+  const Collider& trap = play.scene.Get<SpikeBed>("Trap").collider;
+  play.StandAt(plate + Vec2{8, 0});
+  play.StandAt(plate);
+  EXPECT_TRUE(trap.IsEnabled());
+  play.Wait(2.8s);
+  EXPECT_FALSE(trap.IsEnabled());
+
+  play.StandAt(play.map.Spots("spikes").front());
+  EXPECT_TRUE(play.WaitUntil([&] { return play.player.death; }, 1s));
+}
+
+TEST(Temples, DartsPoisonAlongBothAlleys) {
+  for (const std::size_t statue : {0, 1}) {
+    EventPlay play(sceneIndex::temples);
+    const Vec2 base = play.map.Spots("dartStatues")[statue];
+    play.StandAt({base.x < 0 ? base.x + 20 : base.x - 20, base.y});
+    EXPECT_TRUE(play.WaitUntil([&] { return play.player.object.layer == Layer::Poisoned; }, 21s)) << statue;
+    play.Wait(10s);
+    EXPECT_THAT(play.scene.WithTag(Tag::Dart), SizeIs(0));
+  }
+}
+
+TEST(MapFiles, FaultsAreRefusedWithFileAndLine) {
+  const std::pair<std::string, std::string> cases[]{
+      {"[markers]\njellies = [[0, -100]]", "bad.toml:3.*jellyLandings"},
+      {"[markers]\njellyLandings = [[0, -100]]", "bad.toml:4.*12"},
+      {"[markers]\njellyLandings = [\n[0, -99], [0, -99], [0, -99], [0, -99], [0, -99], [0, -99],\n"
+       "[0, -99], [0, -99], [0, -99], [0, -99], [0, -99], [0, -10]]",
+       "bad.toml:6.*inside the walls"},
+      {"[kinds]\n[[place]]\nkind = 'ufo'", "bad.toml:5.*unknown kind"},
+      {"[kinds.cane]\nsprite = 'candy/candyCane'\ntag = 'Sticky'\ntrigger = [1, 1]\n"
+       "[[place]]\nkind = 'cane'\nat = [[0, -100]]",
+       "bad.toml:5.*unknown tag"},
+  };
+  ArenaPlay play(sceneIndex::candy);
+  const TempFolder folder;
+  for (const auto& [text, error] : cases) {
+    const auto file = folder.Write("bad.toml", "walls = [-152, -222, 334, -76]\ncolour = '#000000'\n" + text);
+    const auto load = [&] {
+      const Map& map = play.CurrentScene().Create("BadMap").Add<Map>(file);
+      map.CreateTerrain();
+      AddMapEvents(play.CurrentScene(), map, play.Manager());
+    };
+    EXPECT_THAT(load, testing::ThrowsMessage<std::exception>(testing::ContainsRegex(error)));
+  }
+}
+
+}  // namespace
+}  // namespace morvane
