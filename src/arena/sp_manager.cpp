@@ -35,7 +35,7 @@ void SPManager::OnStart() {
 void SPManager::GenerateTerrain() { terrain(scene, {}); }
 
 void SPManager::SpawnBall() {
-  if (ball) ball(scene, {});
+  ball(scene, {});
 }
 
 int SPManager::RivalCount() const {

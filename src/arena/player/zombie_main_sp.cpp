@@ -10,7 +10,7 @@ namespace morvane {
 ZombieMainSP::ZombieMainSP(Object& object)
     : ArenaPlayer(object, PlayerForm, 1.45f),
       states(object.Add<ClassicStates>(*this, turbo, 6.3s, 9s)),
-      ballSP(scene.Find<Football>()),
+      ballSP(spManager.HasFootball() ? &scene.Get<Football>("BallSP(Clone)") : nullptr),
       piratesEvent(scene.Find<ShipCannons>()) {}
 
 void ZombieMainSP::ChangeColorTo(Team team) {

@@ -73,6 +73,7 @@ void Figure::SetAlive(bool now) {
   alive = now;
   Show(look, alive);
   collissionCircle.SetEnabled(alive);
+  if (footballCollider) footballCollider->SetEnabled(alive);
   SetTouchable(touchable);
 }
 
