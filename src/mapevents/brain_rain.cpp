@@ -18,7 +18,7 @@ void BrainRain::DropBrains() {
     for (int row = 0; row < rows; ++row) {
       const Vec2 cell{static_cast<float>(column), static_cast<float>(row)};
       const Vec2 within{game.random.Range(0.1f, 0.9f), game.random.Range(0.1f, 0.9f)};
-      scene.Create("Brain", ground.At((cell + within) / Vec2{columns, rows})).Add<BrainFuse>();
+      scene.Create("ExplodingBrain", ground.At((cell + within) / Vec2{columns, rows})).Add<BrainFuse>();
     }
   }
 }

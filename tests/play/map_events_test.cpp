@@ -51,7 +51,7 @@ struct EventPlay : ArenaPlay {
   }
 
   Scene& scene = CurrentScene();
-  const Seconds played = game.Now() - 5.5s;
+  const Seconds played = game.Now();
   ArenaPlayer& player = Player();
   const Map& map = scene.Get<Map>();
 };
@@ -94,7 +94,7 @@ TEST_P(EventCycle, RunsOnceInEachCycleAndLeavesNothingBehind) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Maps, EventCycle,
-                         testing::Values(Cycle{"Graves", sceneIndex::graves, "Brain", 24, 0s, "Brain"},
+                         testing::Values(Cycle{"Graves", sceneIndex::graves, "ExplodingBrain", 24, 0s, "ExplodingBrain"},
                                          Cycle{"City", sceneIndex::city, "BombMarker", 6, 6s, "Explossion"},
                                          Cycle{"Candy", sceneIndex::candy, "JellyMarker", 6, 0s, "JellyMarker"},
                                          Cycle{"Rocks", sceneIndex::rocks, "FireBall", 13, 0s, "Fire"},
@@ -184,7 +184,7 @@ TEST(Bombs, KillOnTheTargetAndSpareWhoStandsJustOutsideIt) {
 TEST(Brains, AreHarmlessUntilTheyLandAndThenKillAtATouch) {
   EventPlay play(sceneIndex::graves);
   play.StandAt({0, -126});
-  play.scene.Create("Brain", {0, -126}).Add<BrainFuse>();
+  play.scene.Create("ExplodingBrain", {0, -126}).Add<BrainFuse>();
   EXPECT_FALSE(play.WaitUntil([&] { return play.player.death; }, 1.1s));
   EXPECT_TRUE(play.WaitUntil([&] { return play.player.death; }, 1s));
 }
