@@ -49,7 +49,8 @@ JellyEvent::JellyEvent(Object& object, SPManager& spManager, const Map& map)
       eventSound(object.Add<AudioSource>("JellyEvent")),
       candyAmbientSound(object.Add<AudioSource>("CandyAmbient")),
       jellyEnds(map.Spots("jellyLandings", DropLayouts::spotCount)) {
-  while (jellies.size() < DropLayouts::fallers) jellies.push_back({scene.Create("Jelly").Add<JellyControl>()});
+  while (jellies.size() < DropLayouts::fallers)
+    jellies.push_back({scene.Create("Jelly").Add<JellyControl>()});
 }
 
 void JellyEvent::OnStep() {
@@ -68,7 +69,8 @@ void JellyEvent::OnStep() {
 void JellyEvent::StartJellyEvent() {
   jellyMove = true;
   const int randomMove = game.random.Range(0, 2);
-  for (std::size_t i = 0; i < jellies.size(); ++i) jellies[i].control.faller.Aim(jellyEnds.SpotOf(i, randomMove));
+  for (std::size_t i = 0; i < jellies.size(); ++i)
+    jellies[i].control.faller.Aim(jellyEnds.SpotOf(i, randomMove));
 }
 
 void JellyEvent::MoveJelly() {

@@ -9,8 +9,6 @@ namespace {
 
 constexpr float earshot = 130;
 constexpr Seconds timeDart = 20s;
-/// From a statue's mark down to the ground along which its darts fly.
-constexpr Vec2 dartDrop{0, 5};
 
 Vec2 Grid(int column, int row) { return {static_cast<float>(column), static_cast<float>(row)}; }
 
@@ -146,7 +144,7 @@ DartControl::DartControl(Object& object) : Component(object) {
 }
 
 StatueDart::StatueDart(Object& object)
-    : Component(object), dartPosition(object.Position() + Vec2{FacesRight(object) ? 4.0f : -4.0f, 0} + dartDrop) {
+    : Component(object), dartPosition(object.Position() + Vec2{FacesRight(object) ? 4.0f : -4.0f, 0}) {
   object.tag = Tag::Obstacle;
   object.Add<Collider>(kinds::wall, Shape::Circle(3, {0, solidLift}));
   AddAnimatedSprite(object, "dartStatue", DepthOrder(object.Position().y)).flipX = !FacesRight(object);
@@ -160,7 +158,7 @@ void StatueDart::OnStep() {
 
 void StatueDart::SpawnDart() {
   object.Get<Animator>().SetTrigger("Shoot");
-  scene.Create("Dart", dartPosition - dartDrop).Add<DartControl>();
+  scene.Create("Dart", dartPosition).Add<DartControl>();
 }
 
 }  // namespace morvane

@@ -10,8 +10,8 @@ namespace {
 
 constexpr float wrapHeight = SnowControl::snowNearMaxPos - SnowControl::snowNearMinPos;
 
-/// A square of swaying flakes, repeated over whatever the camera sees. It is as high as a layer's way down, so
-/// the wrap does not show.
+/// A square of swaying flakes, repeated over whatever the camera sees. It is as high as a layer's way down,
+/// so the wrap does not show.
 class SnowLayer : public Renderer {
  public:
   SnowLayer(Object& object, std::string_view sprite, int count)
@@ -22,7 +22,9 @@ class SnowLayer : public Renderer {
 
   void Draw(DrawList& list, const View& view) const override {
     const Rect area = view.area.Grown(2);
-    const auto firstAfter = [](float edge, float at) { return at + std::ceil((edge - at) / wrapHeight) * wrapHeight; };
+    const auto firstAfter = [](float edge, float at) {
+      return at + std::ceil((edge - at) / wrapHeight) * wrapHeight;
+    };
     for (const Vec2 home : flakes) {
       const auto sway = static_cast<float>(std::sin(Now().count() + home.x));
       const Vec2 at = object.DrawnPosition(view.between) + home + Vec2{sway, 0};

@@ -93,23 +93,25 @@ TEST_P(EventCycle, RunsOnceInEachCycleAndLeavesNothingBehind) {
   EXPECT_EQ(play.Shown(cycle.sign) + play.Shown(cycle.remains) + play.Live(Tag::Explossion), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Maps, EventCycle,
-                         testing::Values(Cycle{"Graves", sceneIndex::graves, "ExplodingBrain", 24, 0s, "ExplodingBrain"},
-                                         Cycle{"City", sceneIndex::city, "BombMarker", 6, 6s, "Explossion"},
-                                         Cycle{"Candy", sceneIndex::candy, "JellyMarker", 6, 0s, "JellyMarker"},
-                                         Cycle{"Rocks", sceneIndex::rocks, "FireBall", 13, 0s, "Fire"},
-                                         Cycle{"Temples", sceneIndex::temples, "Eye", 2, 0s, "Eye"}),
-                         [](const auto& run) { return run.param.name; });
+INSTANTIATE_TEST_SUITE_P(
+    Maps, EventCycle,
+    testing::Values(Cycle{"Graves", sceneIndex::graves, "ExplodingBrain", 24, 0s, "ExplodingBrain"},
+                    Cycle{"City", sceneIndex::city, "BombMarker", 6, 6s, "Explossion"},
+                    Cycle{"Candy", sceneIndex::candy, "JellyMarker", 6, 0s, "JellyMarker"},
+                    Cycle{"Rocks", sceneIndex::rocks, "FireBall", 13, 0s, "Fire"},
+                    Cycle{"Temples", sceneIndex::temples, "Eye", 2, 0s, "Eye"}),
+    [](const auto& run) { return run.param.name; });
 
 TEST(Football, DribblingIntoEitherGoalScoresOnEveryPitch) {
   for (const int index : {sceneIndex::graves, sceneIndex::city, sceneIndex::snow}) {
     EventPlay play(index);
-    for (TwisterControl* twister : play.scene.All<TwisterControl>()) twister->object.Destroy();
     const auto& ball = play.scene.Get<BallSP>("BallSP(Clone)");
     const int score = play.player.zombieScore;
     for (const float side : {-1.0f, 1.0f}) {
       play.StandAt(ball.object.Position() - Vec2{8 * side, 0});
-      ASSERT_TRUE(play.Run({side, 0}, [&] { return side < 0 ? ball.goal1 : ball.goal2; }, 6s)) << index;
+      ASSERT_TRUE(play.Run(
+          {side, 0}, [&] { return side < 0 ? ball.goal1 : ball.goal2; }, 6s))
+          << index;
       EXPECT_LT((ball.object.Position() - BallSP::ballResetPosition).Length(), 1);
       play.Wait(3.5s);
     }
