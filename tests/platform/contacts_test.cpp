@@ -1,0 +1,101 @@
+#include "platform/drawing/follow_camera.h"
+#include "platform/physics/rigid_body.h"
+#include "shared/collider_kinds.h"
+#include "support.h"
+
+namespace morvane {
+namespace {
+
+struct Tally : Component {
+  using Component::Component;
+  void OnTriggerBegin(Object& /*other*/) override { ++begins; }
+  void OnTriggerStay(Object& /*other*/) override { ++stays; }
+  void OnTriggerEnd(Object& /*other*/) override { ++ends; }
+  void OnCollisionBegin(Object& /*other*/) override { ++bumps; }
+  int begins = 0, stays = 0, ends = 0, bumps = 0;
+};
+
+struct Touching : testing::Test, EmptyGame {
+  Tally& Thing(Vec2 at, ColliderKind kind, const Shape& shape = Shape::Box({2, 2})) {
+    Object& object = scene.Create("thing", at);
+    object.Add<Collider>(kind, shape);
+    return object.Add<Tally>();
+  }
+  void Steps(int count) {
+    while (count-- > 0) scene.Step();
+  }
+};
+
+TEST_F(Touching, ComeOncePerPairOfObjectsToBothAndOutlastMovingAndResizing) {
+  Tally &a = Thing({0, 0}, kinds::body), &b = Thing({1, 0}, kinds::body);
+  auto& second = a.object.Add<Collider>(kinds::body, Shape::Circle(1));
+  const Tally& child = a.object.AddChild("child").Add<Tally>();
+  Steps(2);
+  second.SetShape(Shape::Circle(3, {1, 1}));
+  a.object.Get<Collider>().SetEnabled(false);
+  b.object.MoveBy({1, 1});
+  Steps(3);
+  second.SetEnabled(false);
+  Steps(2);
+  for (const Tally* side : {&a, &b}) EXPECT_EQ(std::tuple(side->begins, side->stays, side->ends), std::tuple(1, 5, 1));
+  EXPECT_EQ(child.begins, 0);
+
+  second.SetEnabled(true);
+  Steps(1);
+  a.object.Destroy();
+  Steps(1);
+  EXPECT_EQ(std::tuple(b.begins, b.ends), std::tuple(2, 2));
+}
+
+TEST_F(Touching, NeedTheRightKindsAndTheRealShapes) {
+  const Tally& pickup = Thing({0, 0}, kinds::touchable);
+  Thing({0, 0}, kinds::touchable);
+  Thing({0, 0}, kinds::sense);
+  Thing({1.8f, 1.8f}, kinds::body, Shape::Circle(1));  // only its bounds reach the corner
+  Steps(1);
+  EXPECT_EQ(pickup.begins, 0);
+  Thing({-1.6f, 1.6f}, kinds::body, Shape::Circle(1));
+  Steps(1);
+  EXPECT_EQ(pickup.begins, 1);
+}
+
+TEST_F(Touching, SolidsStopAWalkerAndTellEveryObjectOnItsBody) {
+  Thing({6, 0}, kinds::wall, Shape::Box({2, 20}));
+  Thing({2, 0}, kinds::walker);
+  Object& walker = scene.Create("walker");
+  auto& body = walker.Add<RigidBody>(0.7f, 3.0f);
+  auto& circle = walker.Add<Collider>(kinds::walker, Shape::Circle(1));
+  const Tally& rider = walker.AddChild("rider").Add<Tally>();
+  for (int step = 0; step < 100; ++step) {
+    body.AddForce({37, 0});
+    circle.SetShape(Shape::Circle(1, {0, step % 2 == 0 ? 0.5f : 0}));
+    Steps(1);
+  }
+  EXPECT_NEAR(walker.Position().x, 4, 0.05);
+  EXPECT_EQ(rider.bumps, 1);
+  EXPECT_FLOAT_EQ(body.Mass(), 0.7f);
+}
+
+TEST_F(Touching, MotionIsDrawnEvenlyAlthoughStepsAndFramesDiffer) {
+  struct Watcher : Renderer {
+    using Renderer::Renderer;
+    void Draw(DrawList& /*list*/, const View& view) const override { x = object.DrawnPosition(view.between).x; }
+    mutable float x = 0;
+  };
+  Object& runner = scene.Create("runner");
+  runner.Add<RigidBody>(1.0f).SetVelocity({20, 0});
+  runner.Add<FollowCamera>(16.0f);
+  const auto& drawn = runner.Add<Watcher>(0);
+  game.timeScale = 1.45f;
+  for (int frame = 0; frame < 60; ++frame) {
+    const float before = drawn.x;
+    Frame();
+    game.Draw();
+    if (frame > 1) {
+      EXPECT_NEAR(drawn.x - before, 20 * 1.45 / 60, 0.001);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace morvane

@@ -1,0 +1,77 @@
+#include <set>
+
+#include "play/arena_play.h"
+
+namespace morvane {
+namespace {
+
+struct Laboratory : ArenaPlay {
+  Laboratory() : ArenaPlay(sceneIndex::domination, 1, [](Store& store) { store.Set(keys::skillRate, 50); }) {}
+};
+
+TEST(Domination, TheSizeRuleHoldsFromBothSides) {
+  for (int cell = 0; cell < 12; ++cell) {
+    const int rivalLevel = 1 + cell / 4;
+    const bool playerTurbo = (cell & 1) != 0, rivalTurbo = (cell & 2) != 0;
+    SCOPED_TRACE(testing::Message() << "level " << rivalLevel << ", turbos " << playerTurbo << rivalTurbo);
+    Laboratory lab;
+    lab.ClearTheField();
+    ArenaPlayer& player = lab.Player();
+    ArenaRival& rival = *lab.Rivals().front();
+    player.AddKill();
+    player.AddKill();
+    rival.zombieLevel = rivalLevel;
+    if (playerTurbo) lab.TouchWith(Tag::LaserBlue, player);
+    if (rivalTurbo) lab.TouchWith(Tag::LaserBlue, rival);
+    lab.Touch(rival.object, player.object);
+
+    const bool playerEats = rivalLevel == 1 || (rivalLevel == 2 && playerTurbo && !rivalTurbo);
+    const bool rivalEats = rivalLevel == 3 || (rivalLevel == 2 && rivalTurbo && !playerTurbo);
+    EXPECT_EQ(std::pair(rival.death, player.death), std::pair(playerEats, rivalEats));
+    EXPECT_EQ(std::pair(player.kills - 2, rival.kills), std::pair(int{playerEats}, int{rivalEats}));
+    EXPECT_EQ(std::pair(lab.CardProgressOf(1), lab.Stored("GameDeads")), std::pair(int{playerEats}, int{rivalEats}));
+    EXPECT_EQ(lab.Stored("PlayerScore"), playerEats ? 100 * rivalLevel : 0);
+  }
+}
+
+TEST(Domination, FortyRivalsGrowApartAndTheMachinesFireOnceACycle) {
+  Laboratory lab;
+  const Seconds start = lab.game.Now();
+  EXPECT_EQ(lab.Rivals().size(), 40U);
+  lab.Wait(60s);
+  EXPECT_FLOAT_EQ(lab.game.timeScale, 1.52f);
+  std::set<int> levels;
+  for (const ArenaRival* rival : lab.Rivals()) levels.insert(rival->zombieLevel);
+  EXPECT_GE(levels.size(), 3U);
+
+  const auto& red = lab.CurrentScene().Get<Collider>("redLaser");
+  const auto& blue = lab.CurrentScene().Get<Collider>("blueLaser");
+  const auto& portal = lab.CurrentScene().Get<Animator>("Portal");
+  for (int cycle = 0; cycle < 6; ++cycle) {
+    ASSERT_TRUE(lab.WaitUntil([&] { return portal.StateName() == "open"; }, 125s));
+    EXPECT_NEAR((lab.game.Now() - start).count(), 119 + 121 * cycle, 0.5);
+    lab.Wait(2s);
+    EXPECT_FALSE(red.IsEnabled()) << "it warns first";
+    lab.Wait(11s);
+    EXPECT_NE(red.IsEnabled(), blue.IsEnabled());
+    lab.Wait(1.2s);
+    EXPECT_FALSE(red.IsEnabled() || blue.IsEnabled());
+  }
+}
+
+TEST(Domination, TheLaserNeverCostsARivalItsRespawnOrItsColliders) {
+  Laboratory lab;
+  lab.ClearTheField();
+  ArenaRival& rival = *lab.Rivals().front();
+  const Vec2 body = rival.object.Get<Collider>().Bounds().Centre();
+  for (const Tag tag : {Tag::Explossion, Tag::LaserBlue}) {
+    AddArea(lab.CurrentScene(), "Thing", tag, kinds::touchable, body, Shape::Box({2, 2}));
+  }
+  ASSERT_TRUE(lab.WaitUntil([&] { return rival.death; }, 1s));
+  ASSERT_TRUE(lab.WaitUntil([&] { return !rival.death; }, 3.1s));
+  rival.OnTriggerBegin(*lab.CurrentScene().WithTag(Tag::LaserBlue).back());
+  EXPECT_TRUE(lab.WaitUntil([&] { return rival.figure.IsTouchable(); }, 2.6s));
+}
+
+}  // namespace
+}  // namespace morvane
