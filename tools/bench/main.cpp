@@ -2,6 +2,9 @@
 
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
+#include <unistd.h>
+
+#include <fstream>
 
 #include "drive/driver.h"
 #include "frontend/scene_index.h"
@@ -85,20 +88,57 @@ void PrepareFrame(benchmark::State& state) {
   }
 }
 
-/// From nothing cached to the first picture, textures included.
+/// From nothing cached to the first picture, textures included. Where there is a Play button, to the first
+/// picture after it, since the place and its zombies are only loaded then.
 void LoadScene(benchmark::State& state) {
   Screen screen(Screen::Kind::Unseen, {1280, 720});
   for ([[maybe_unused]] auto iteration : state) {
     state.PauseTiming();
-    Game game({}, SceneList());
+    Driver driver;
     state.ResumeTiming();
-    game.LoadSceneNow(static_cast<int>(state.range(0)));
-    game.Frame();
-    screen.Draw(game.Draw(), game.cache);
+    driver.Load(static_cast<int>(state.range(0)));
+    if (driver.CurrentScene().Find("playButton")) {
+      screen.Draw(driver.game.Draw(), driver.game.cache);
+      driver.Wait(3s);
+      driver.Tap("playButton");
+      driver.Wait(1.5s);
+    }
+    screen.Draw(driver.game.Draw(), driver.game.cache);
+    state.counters["texture MB"] = static_cast<double>(driver.game.cache.HeldBytes()) / 1e6;
     screen.Present();
   }
 }
 
+double ResidentMegabytes() {
+  double pages = 0;
+  std::ifstream("/proc/self/statm") >> pages >> pages;
+  return pages * static_cast<double>(sysconf(_SC_PAGESIZE)) / 1e6;
+}
+
+/// A match in a real window, reached through the start menu.
+void RealWindow(benchmark::State& state) {
+  if (!std::getenv("DISPLAY")) return state.SkipWithError("needs a display, such as xvfb-run's");
+  Screen screen(Screen::Kind::Window, {1280, 720});
+  Driver driver;
+  const auto show = [&] {
+    screen.Draw(driver.game.Draw(), driver.game.cache);
+    screen.Present();
+  };
+  driver.Load(sceneIndex::startMenu);
+  show();
+  StartMatch(driver, 65);
+  driver.autopilot = true;
+  show();
+  for ([[maybe_unused]] auto iteration : state) {
+    driver.Frame();
+    show();
+  }
+  state.counters["frames"] = {static_cast<double>(state.iterations()), benchmark::Counter::kIsRate};
+  state.counters["resident MB"] = ResidentMegabytes();
+}
+
+// The window comes first, while the process's memory is all its own.
+BENCHMARK(RealWindow)->Unit(benchmark::kMillisecond)->Iterations(900)->UseRealTime();
 BENCHMARK(Box2DAlone)->Unit(benchmark::kMicrosecond)->Iterations(30000);
 BENCHMARK(MatchStep)->ArgName("rivals")->Arg(30)->Arg(65)->Unit(benchmark::kMicrosecond)->Iterations(30000);
 BENCHMARK(PrepareFrame)->Unit(benchmark::kMicrosecond)->Iterations(3000);

@@ -155,7 +155,7 @@ void Window::SetHidden(bool now, Game& game) {
 }
 
 void Window::SetIcon(Game& game) {
-  const Texture& icon = game.art.Get("ui/windowIcon").parts.front().page->front();
+  const Texture& icon = game.art.Get("icon/windowIcon").parts.front().page->front();
   const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> image(IMG_Load(icon.file.c_str()),
                                                                        SDL_FreeSurface);
   if (image) SDL_SetWindowIcon(screen.Window(), image.get());
