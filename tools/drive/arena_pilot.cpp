@@ -12,7 +12,7 @@ namespace {
 enum class Interest { None, Prey, Treat, Danger };
 
 Interest InterestIn(const Object& thing, const ArenaPlayer& player, bool bySize) {
-  const auto* collider = thing.Find<Collider>();
+  const auto* collider = thing.tag == Tag::Obstacle ? nullptr : thing.Find<Collider>();
   if (!collider || !collider->IsEnabled()) return Interest::None;
   if (thing.tag == Tag::Zombie) {
     const auto& other = thing.Get<ArenaZombie>();

@@ -6,11 +6,11 @@
 namespace morvane {
 
 AutopilotMove Autopilot(Scene& scene) {
-  if (const auto* racer = scene.Find<ZombiePlayer>()) return {SteerInRace(*racer)};
   if (const auto* player = scene.Find<ArenaPlayer>()) {
     if (player->death) return {.buttons = {"RespawnButtonContinue", "RespawnButton"}};
     return {SteerInArena(*player)};
   }
+  if (const auto* racer = scene.Find<ZombiePlayer>()) return {SteerInRace(*racer)};
   return {};
 }
 

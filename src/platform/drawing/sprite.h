@@ -17,7 +17,7 @@ struct Texture {
   std::filesystem::path file{};
   /// Textures that are loaded along with this one, so that play does not stall for each in turn.
   const std::vector<Texture*>* companions = nullptr;
-  std::vector<std::uint32_t> pixels{};  // ARGB
+  std::vector<std::uint32_t> pixels{};  // ABGR
   bool pixelsChanged = false;
   std::shared_ptr<void> onScreen{};
 };

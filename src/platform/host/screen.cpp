@@ -6,6 +6,10 @@
 #include <future>
 #include <set>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace morvane {
 namespace {
 
@@ -15,7 +19,8 @@ using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
 Surface Decode(const Texture* texture) {
   Surface image(IMG_Load(texture->file.c_str()), SDL_FreeSurface);
-  if (image) image.reset(SDL_ConvertSurfaceFormat(image.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+  if (image && image->format->format != SDL_PIXELFORMAT_ABGR8888)
+    image.reset(SDL_ConvertSurfaceFormat(image.get(), SDL_PIXELFORMAT_ABGR8888, 0));
   if (!image || image->w != texture->width || image->h != texture->height) {
     throw std::runtime_error(texture->file.string() + ": the picture is missing or damaged");
   }
@@ -59,7 +64,7 @@ Vec2 Screen::PixelSize() const {
 
 SDL_Texture* Screen::Upload(Texture& texture, const void* pixels, int pitch) {
   if (!texture.onScreen) {
-    SDL_Texture* created = SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_ARGB8888,
+    SDL_Texture* created = SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_ABGR8888,
                                              SDL_TEXTUREACCESS_STATIC, texture.width, texture.height);
     if (!created) Fail("a texture cannot be made");
     SDL_SetTextureBlendMode(created, SDL_BLENDMODE_BLEND);
@@ -93,6 +98,9 @@ void Screen::LoadFiles(const DrawList& picture, Cache& cache) {
     cache.Add(texture, std::int64_t{4} * image->w * image->h,
               [loaded = texture] { loaded->onScreen.reset(); });
   }
+#ifdef __GLIBC__
+  if (!decoding.empty()) malloc_trim(0);  // or each decoding thread's heap stays as large as its picture
+#endif
 }
 
 void Screen::Draw(const DrawList& picture, Cache& cache) {
