@@ -50,8 +50,8 @@ void SPManager::SpawnZombiePlayer() {
   SpawnZombiesAI(RivalCount());
   scene.Get<RankingMatchSP>().rankingInitialized = true;
   PlayGameMusic();
-  if (rocksMap && dino) dino(scene, centreSpot);
-  if (templesMap && shaman1) {
+  if (rocksMap) dino(scene, centreSpot);
+  if (templesMap) {
     shaman1(scene, centreSpot);
     shaman2(scene, {17, -100});
   }

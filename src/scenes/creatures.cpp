@@ -1,7 +1,9 @@
 #include "scenes/creatures.h"
 
+#include "scenes/beasts.h"
+
 namespace morvane {
 
-void AddCreatures(Scene& /*scene*/, const Map& /*map*/, SPManager& /*manager*/) {}
+void AddCreatures(Scene& scene, const Map& map, SPManager& manager) { AddBeasts(scene, map, manager); }
 
 }  // namespace morvane

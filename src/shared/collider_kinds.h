@@ -23,7 +23,16 @@ inline constexpr ColliderKind roamer{false, triggerBit::roamer, triggerBit::zone
 inline constexpr ColliderKind zone{false, triggerBit::zone, triggerBit::roamer};
 
 namespace solidBit {
-enum : std::uint16_t { walker = 1, wall = 2, kicker = 4, ball = 8, gate = 16, firstTeam = 32 };
+enum : std::uint16_t {
+  walker = 1,
+  wall = 2,
+  kicker = 4,
+  ball = 8,
+  gate = 16,
+  swimmer = 32,
+  shore = 64,
+  firstTeam = 128
+};
 constexpr std::uint16_t Of(Team team) { return firstTeam << static_cast<int>(team); }
 }  // namespace solidBit
 
@@ -34,6 +43,9 @@ inline constexpr ColliderKind wall{true, solidBit::wall, solidBit::walker};
 /// What a zombie kicks with, and the football or snowball, which meet walls with a walker's circle.
 inline constexpr ColliderKind kicker{true, solidBit::kicker, solidBit::ball};
 inline constexpr ColliderKind ball{true, solidBit::ball, solidBit::kicker};
+/// Sharks bump into each other and into shores, which stop nobody else.
+inline constexpr ColliderKind swimmer{true, solidBit::swimmer, solidBit::swimmer | solidBit::shore};
+inline constexpr ColliderKind shore{true, solidBit::shore, solidBit::swimmer};
 
 /// A racer's corridor collider, which gates of the other two colours stop.
 constexpr ColliderKind Corridor(Team team) { return {true, solidBit::Of(team), solidBit::gate}; }

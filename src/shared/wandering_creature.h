@@ -31,7 +31,7 @@ class WanderingCreature : public Component {
   void GenerateRandomPosition() { PlaceWithin({{-144, -140}, {280, -110}}); }
   void PlaceWithin(const Rect& area);
   /// Heads along a random row of the wander table.
-  void GenerateRandomMoveDirection();
+  virtual void GenerateRandomMoveDirection();
   virtual void UpdateFacing();
   virtual void PositionToInt();
 

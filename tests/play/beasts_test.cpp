@@ -1,0 +1,149 @@
+#include "mapevents/dino.h"
+#include "mapevents/sharks.h"
+#include "play/arena_play.h"
+
+namespace morvane {
+namespace {
+
+using testing::SizeIs;
+
+/// A match in which nobody comes near the beasts unless a test puts them there.
+struct BeastPlay : ArenaPlay {
+  explicit BeastPlay(int index) : ArenaPlay(index) {
+    ClearTheField();
+    Manager().currentStormTime = 1000s;
+  }
+
+  DinoMain& Dino() { return scene.Get<DinoMain>(); }
+  void StandAt(Vec2 feet) {
+    player.object.SetPosition(feet - player.figure.Worn().groundPos);
+    Wait(0.1s);
+  }
+  int Markers() const {
+    return static_cast<int>(std::ranges::count_if(
+        scene.All<MiniMapObjectSP>(), [](const auto* marker) { return marker->object.IsShown(); }));
+  }
+  /// Whether the dino roars after it has bitten that zombie.
+  bool RoarsOver(Zombie& zombie) {
+    Touch(zombie.object, Dino().object);
+    EXPECT_EQ(Dino().animator.StateName(), "bite");
+    Wait(1.4s);
+    const bool roars = Dino().animator.StateName() == "roar" && Dino().body.Velocity() == Vec2{};
+    zombie.object.SetPosition({0, 900});
+    Wait(2.8s);
+    EXPECT_TRUE(Dino().mover.enabled);
+    return roars;
+  }
+
+  Scene& scene = CurrentScene();
+  ArenaPlayer& player = Player();
+  const Map& map = scene.Get<Map>();
+};
+
+TEST(Beasts, RoamTheirGroundAndNeverLeaveIt) {
+  for (const auto& [index, count] :
+       {std::pair{sceneIndex::rocks, 1}, {sceneIndex::temples, 2}, {sceneIndex::pirates, 4}}) {
+    SCOPED_TRACE(index);
+    BeastPlay play(index);
+    ASSERT_THAT(play.scene.WithTag(Tag::Dino), SizeIs(count));
+    for (const Object* beast : play.scene.WithTag(Tag::Dino)) {
+      Rect ground{play.map.walls.min - Vec2{0, solidLift}, play.map.walls.max};
+      if (index == sceneIndex::pirates) {
+        const auto corners = play.map.Spots(beast->Position().x < 0 ? "westLagoon" : "eastLagoon");
+        ground = {corners.front(), corners.back()};
+      }
+      float travelled = 0;
+      for (int second = 0; second < 60; ++second) {
+        const Vec2 from = beast->Position();
+        play.Wait(1s);
+        ASSERT_TRUE(ground.Contains(beast->Position()));
+        travelled += (beast->Position() - from).Length();
+      }
+      EXPECT_GT(travelled, 200);
+    }
+  }
+}
+
+TEST(Beasts, ThePlayerWadesIntoALagoonAndIsBitten) {
+  BeastPlay play(sceneIndex::pirates);
+  const float shore = play.map.Spots("eastLagoon").back().y;
+  play.StandAt({240, shore + 8});
+  play.game.input.axes = {0, -1};
+  EXPECT_TRUE(play.WaitUntil([&] { return play.player.object.Position().y < shore - 3; }, 3s));
+  play.game.input.axes = {};
+
+  auto& shark = play.scene.Get<Shark>();
+  play.Touch(play.player.object, shark.object);
+  EXPECT_TRUE(play.player.eated);
+  EXPECT_EQ(shark.animator.StateName(), "snap");
+  EXPECT_EQ(play.CardProgressOf(57), 1);
+  EXPECT_EQ(play.CardProgressOf(38), 0);
+}
+
+TEST(Beasts, TheDinoRoarsOverThePlayerAlwaysAndOverRivalsSeldom) {
+  BeastPlay play(sceneIndex::rocks);
+  const auto rivals = play.Rivals();
+  EXPECT_TRUE(play.RoarsOver(*rivals[0]));
+  EXPECT_FALSE(play.RoarsOver(*rivals[1]));
+  EXPECT_TRUE(play.RoarsOver(play.player));
+  EXPECT_TRUE(play.player.eated);
+  EXPECT_EQ(play.CardProgressOf(38), 1);
+}
+
+TEST(Beasts, EatenTheyLeaveTheMinimapAndComeBack) {
+  for (const auto& [index, meal] :
+       {std::pair{sceneIndex::rocks, Tag::Jelly}, {sceneIndex::temples, Tag::Dart}}) {
+    SCOPED_TRACE(index);
+    BeastPlay play(index);
+    DinoMain& beast = play.Dino();
+    const int markers = play.Markers();
+    play.TouchWith(meal, play.player);
+    play.Touch(play.player.object, beast.object);
+    EXPECT_TRUE(beast.dead);
+    EXPECT_FALSE(play.player.eated);
+    EXPECT_EQ(play.CardProgressOf(47), index == sceneIndex::rocks ? 1 : 0);
+
+    play.StandAt({-100, 300});
+    play.Wait(1.5s);
+    EXPECT_FALSE(beast.sprite.enabled);
+    EXPECT_EQ(play.Markers(), markers - 1);
+    play.Wait(89s);
+    EXPECT_TRUE(beast.dead);
+    ASSERT_TRUE(play.WaitUntil([&] { return !beast.dead; }, 1s));
+    EXPECT_LT((beast.object.Position() - Vec2{84, -90}).Length(), 1);
+    EXPECT_TRUE(beast.sprite.enabled && beast.mover.enabled);
+    play.Touch(play.player.object, beast.object);
+    EXPECT_TRUE(play.player.eated);
+  }
+}
+
+TEST(Beasts, KilledInMidRoarTheDinoLiesStill) {
+  BeastPlay play(sceneIndex::rocks);
+  play.Dino().ActiveRoar();
+  play.Wait(2.5s);
+  play.Dino().ActivateDead();
+  const Vec2 fell = play.Dino().object.Position();
+  play.Wait(1.3s);
+  EXPECT_LT((play.Dino().object.Position() - fell).Length(), 0.5f);
+}
+
+TEST(Beasts, AShamansSpikesWarnThenKillThenGo) {
+  BeastPlay play(sceneIndex::temples);
+  Object& rival = play.Rivals().front()->object;
+  play.Touch(rival, play.Dino().object);
+  rival.SetPosition({0, 900});
+  play.Wait(5s);
+  EXPECT_FALSE(play.scene.Find<BoneSpikes>());
+  ASSERT_TRUE(play.WaitUntil([&] { return play.scene.Find<BoneSpikes>() != nullptr; }, 0.4s));
+
+  play.StandAt(play.Dino().object.Position() + Vec2{8, 0});
+  play.Wait(0.5s);
+  EXPECT_FALSE(play.player.eated);
+  play.Wait(0.4s);
+  EXPECT_TRUE(play.player.eated);
+  play.Wait(1.1s);
+  EXPECT_FALSE(play.scene.Find<BoneSpikes>());
+}
+
+}  // namespace
+}  // namespace morvane
