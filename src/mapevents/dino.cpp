@@ -149,7 +149,7 @@ void DinoAI::OnCollisionBegin(Object& other) {
 }
 
 DinoMiniMap::DinoMiniMap(Object& object, std::string icon)
-    : MinimapMarker(object, std::move(icon), 26,
+    : MinimapMarker(object, std::move(icon), 30,
                     [&dinoMain = object.Get<DinoMain>()] { return dinoMain.dead; }) {}
 
 }  // namespace morvane
