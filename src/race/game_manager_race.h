@@ -1,7 +1,6 @@
 #pragma once
 
 #include <array>
-#include <optional>
 #include <string>
 
 #include "frontend/options_panel.h"
@@ -36,8 +35,6 @@ class GameManagerRace : public Component {
 
   bool menuIsActive = true;
   std::string playerName;
-  /// One of `raceCharacters`, or none to leave it to chance.
-  std::optional<std::string_view> chosenCharacter;
 
  private:
   void SetTimeGame() { game.timeScale = raceTimeScale; }

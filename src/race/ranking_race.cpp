@@ -11,8 +11,7 @@ void RankingRace::OnFrame() {
 
 void RankingRace::Refresh() {
   zombies = scene.All<Racer>();
-  std::ranges::stable_sort(zombies, std::greater(),
-                           [](Racer* racer) { return racer->uIVariables.raceDistance; });
+  std::ranges::stable_sort(zombies, [](Racer* a, Racer* b) { return sort::Compare(*a, *b) > 0; });
   WriteRows();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <compare>
 #include <vector>
 
 #include "race/race_manager.h"
@@ -11,6 +12,13 @@ namespace morvane {
 class RankingRace : public Component {
  public:
   static constexpr std::size_t rowCount = 10, podiumPlaces = 3;
+
+  /// Orders racers by the distance in their records, the shortest first.
+  struct sort {
+    static std::strong_ordering Compare(const Racer& a, const Racer& b) {
+      return a.uIVariables.raceDistance <=> b.uIVariables.raceDistance;
+    }
+  };
 
   RankingRace(Object& object, const RaceManager& raceManager) : Component(object), raceManager(raceManager) {}
 

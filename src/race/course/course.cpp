@@ -13,7 +13,8 @@ using Times = std::array<double, count>;
 
 // When each thing is built, in seconds after Play,
 constexpr Times<corridorCount> corridorTimes{0, 5, 10, 15, 18};
-constexpr Times<12> treeTimes{1, 0.3, 1.2, 1, 0.3, 0, 5, 5, 5, 10, 10, 10};
+constexpr Times<6> treeTimes{1, 0.3, 1.2, 1, 0.3, 0};
+constexpr Times<2> treeGroupTimes{5, 10};
 constexpr Times<15> spiralTimes{0, 4.5, 0, 4.5, 0, 14, 14.5, 14, 14.5, 14, 0, 0, 0, 0, 0};
 constexpr Times<12> pumpkinTimes{0, 0, 0, 3.6, 3.6, 3.6, 3.6, 3.6, 3.6, 0, 0, 0};
 constexpr Times<12> ribbonTimes{0, 0, 0, 0, 0, 0, 2, 2, 2, 2, 2, 2};
@@ -24,7 +25,8 @@ constexpr Times<barrelRows.size()> barrelRowTimes{0, 4, 8, 12, 16, 19, 22, 22};
 constexpr Times<4> coffinRowTimes{0, 1.3, 2.6, 3.9};
 constexpr Times<2> tombTimes{0, 5};
 
-constexpr std::array<int, treeTimes.size()> treeKinds{1, 1, 1, 2, 2, 2, 1, 2, 1, 2, 1, 2};
+/// The single trees come first, and then the groups of three.
+constexpr std::array treeKinds{1, 1, 1, 2, 2, 2, 1, 2, 1, 2, 1, 2};
 constexpr std::size_t rowLength = 3;
 
 std::span<const Vec2> Row(const std::vector<Vec2>& spots, int row) {
@@ -40,7 +42,7 @@ Course::Course(Object& object, const Map& map)
       barrels(map.Spots("barrels", barrelRows.size() * rowLength)),
       coffins(map.Spots("coffins", coffinRowTimes.size() * rowLength)),
       tombs(map.Spots("tombs", tombTimes.size())),
-      trees(map.Spots("trees", treeTimes.size())),
+      trees(map.Spots("trees", treeKinds.size())),
       spirals(map.Spots("spirals", spiralTimes.size())),
       pumpkins(map.Spots("pumpkins", pumpkinTimes.size())),
       ribbons(map.Spots("ribbons", ribbonTimes.size())),
@@ -51,9 +53,11 @@ Course::Course(Object& object, const Map& map)
 
 void Course::CreateFixtures(const Map& map) {
   map.CreateTerrain();
-  const float penLength = barrier.object.Position().x - map.walls.min.x;
-  for (const Vec2 spot : map.Spots("penWalls"))
-    AddArea(scene, "PenWall", Tag::Untagged, kinds::wall, spot, Shape::Box({penLength, 6}));
+  for (const Vec2 end : map.Spots("penWalls")) {
+    const Band along{map.walls.min.x, end.x};
+    AddArea(scene, "PenWall", Tag::Untagged, kinds::wall, {along.Centre(), end.y},
+            Shape::Box({along.Size(), 6}));
+  }
   for (const Vec2 spot : map.Spots("webs")) scene.Create("SpiderWeb", spot).Add<SpiderWeb>();
   for (const Vec2 spot : map.Spots("twisters")) CreateTwister(scene, spot);
 
@@ -70,6 +74,7 @@ void Course::GenerateStart() {
 void Course::Build() {
   Schedule(&Course::GenerateCorridors, corridorTimes);
   Schedule(&Course::GenerateTree, treeTimes);
+  Schedule(&Course::GenerateTreesObstacles, treeGroupTimes);
   Schedule(&Course::GenerateSpirals, spiralTimes);
   Schedule(&Course::GeneratePumpkins, pumpkinTimes);
   Schedule(&Course::GenerateCintas, ribbonTimes);
@@ -117,6 +122,11 @@ void Course::GenerateCrows(int flock) {
 
 void Course::GenerateTree(int spot) {
   (treeKinds[spot] == 1 ? CreateLanternTree : CreateGhostTree)(scene, trees[spot]);
+}
+
+void Course::GenerateTreesObstacles(int group) {
+  for (std::size_t tree = 0; tree < rowLength; ++tree)
+    GenerateTree(static_cast<int>(treeTimes.size() + group * rowLength + tree));
 }
 
 void Course::GenerateTombs(int group) { scene.Create("Tombs", tombs[group]).Add<Tombs1Control>(); }

@@ -39,6 +39,7 @@ class Course : public Component {
   void GenerateTombs(int group);
   void GenerateCrows(int flock);
   void GenerateTree(int spot);
+  void GenerateTreesObstacles(int group);
   void GenerateSpirals(int spot);
   void GeneratePumpkins(int spot);
   void GenerateCintas(int spot);

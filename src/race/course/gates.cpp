@@ -41,7 +41,7 @@ void PaintFloor(Object& parent, Band along, Band across, Color color) {
 void PaintChevrons(Object& parent, Band along, Band across, Color color) {
   for (const float x : Spread(along, 18)) {
     for (const float y : Spread(across, 17))
-      Paint(parent, "race/chevron", {x, y}, color.Faded(0.6f), orders::ground + 2);
+      Paint(parent, "race/chevron", {x, y}, color.Faded(0.45f), orders::ground + 2);
   }
 }
 
@@ -84,9 +84,9 @@ void CreateStartGate(Scene& scene, Team team, Vec2 spot) {
   Object& gate = scene.Create("Start" + std::string(Traits(team).name), spot);
   const float middle = spot.y - feetDrop;
   const Band across{middle - 14, middle + 12};
-  PaintFloor(gate, {spot.x - 24, spot.x + 26}, across, color);
-  PaintChevrons(gate, {spot.x - 14, spot.x + 18}, across, color);
-  for (const float x : {-15.0f, 0.0f, 15.0f})
+  PaintFloor(gate, {spot.x - 22, spot.x + 70}, across, color);
+  PaintChevrons(gate, {spot.x + 32, spot.x + 68}, across, color);
+  for (const float x : {-8.0f, 6.0f, 36.0f, 52.0f, 68.0f})
     Stand(gate, "race/pennant", "raceFlutter", {spot.x + x, across.to}, color);
 }
 
@@ -98,20 +98,26 @@ void CreateCorridor(Scene& scene, float x, int row) {
   }
 }
 
-StartBarrier::StartBarrier(Object& object)
-    : Component(object), startCollider(object.Add<Collider>(kinds::wall, Shape::Box({2, allBands.Size()}))) {
-  object.tag = Tag::StartLine;
-  for (const float y : Spread({allBands.from - solidLift, allBands.to - solidLift}, 2.6f)) {
-    // They stand in a zigzag, or each would hide the next.
-    Object& stake = object.AddChild("Stake", {stakes.size() % 2 ? 1.5f : 0.5f, y - object.Position().y});
-    AddAnimatedSprite(stake, "raceStake", DepthOrder(y));
-    stakes.push_back(&stake.Get<Animator>());
+// A computer racer stops at each new thing of the start line that it touches. With every stake an object of
+// its own, and the row in a zigzag, the field spreads out instead of sliding into the corners of its pens.
+StartBarrier::StartBarrier(Object& object) : Component(object) {
+  constexpr float spacing = 2.2f, stagger = 3;
+  constexpr int stakesPerLeg = 5;
+  for (int index = 0; const float y : Spread(allBands, spacing)) {
+    const float depth = stagger * static_cast<float>(std::abs(index++ % (2 * stakesPerLeg) - stakesPerLeg));
+    const Vec2 base{object.Position().x + 1 - depth, y - solidLift};
+    Collider& solid = AddArea(scene, "Stake", Tag::StartLine, kinds::wall, base,
+                              Shape::Box({depth + 2, spacing}, {depth / 2 - 1, solidLift}));
+    AddAnimatedSprite(solid.object, "raceStake", DepthOrder(base.y));
+    startColliders.push_back(&solid);
   }
 }
 
 void StartBarrier::Open() {
-  startCollider.SetEnabled(false);
-  for (Animator* stake : stakes) stake->SetTrigger("Open");
+  for (Collider* stake : startColliders) {
+    stake->SetEnabled(false);
+    stake->object.Get<Animator>().SetTrigger("Open");
+  }
 }
 
 }  // namespace morvane

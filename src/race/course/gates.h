@@ -23,8 +23,7 @@ class StartBarrier : public Component {
   void Open();
 
  private:
-  Collider& startCollider;
-  std::vector<Animator*> stakes;
+  std::vector<Collider*> startColliders;
 };
 
 }  // namespace morvane

@@ -24,6 +24,10 @@ class PlayerController : public SteeredMover {
   void OnStart() override { ChangeCameraStart(); }
   void OnStep() override;
 
+  /// Draws the camera back until it shows `zoomMax`.
+  bool cameraIncrement = false;
+  float zoomMax = zoomMax1;
+
  private:
   bool cameraIncrementStart = false, cameraDecrementStart = false;
 };

@@ -11,6 +11,10 @@ constexpr float mudMassDefault = 1.1f;
 constexpr Vec2 spiralForce{50, 0};
 constexpr Form racerForm{.speed = 32, .turboMass = 0.4f, .circle = Shape::Circle(1.1f, {-0.14f, 1})};
 
+/// The animation controllers of those who race.
+constexpr std::array<std::string_view, 7> raceCharacters{"spookid",  "booGirl",  "samurai",   "soldier",
+                                                         "skeleton", "spaceman", "footballer"};
+
 /// Where a racer's corridor collider is on. Each begins ten units before its gate.
 constexpr std::array<Band, corridorCount> corridorWindows{
     {{325, 423}, {632, 725}, {932, 1030}, {1233, 1321}, {1534, 1618}}};
@@ -18,7 +22,7 @@ constexpr std::array<Band, corridorCount> corridorWindows{
 }  // namespace
 
 Racer::Racer(Object& object, bool isPlayer, float startSpread)
-    : Zombie(object, {.isPlayer = isPlayer, .defaultMass = 0.7f, .drag = 2}),
+    : Zombie(object, {.isPlayer = isPlayer, .defaultMass = 0.7f, .drag = 2, .withRing = true}),
       turbo(object.Add<Turbo>(*this)),
       states(object.Add<SpecialStates>(*this, turbo, 6.3s)),
       immunity(object.Add<Immunity>(*this)),
@@ -47,7 +51,7 @@ void Racer::InitializeZombiePlayer() {
 
 void Racer::GenerateRandomCharacter() {
   Form form = racerForm;
-  form.controller = character ? *character : game.random.Pick(raceCharacters);
+  form.controller = game.random.Pick(raceCharacters);
   Wear(form);
 }
 

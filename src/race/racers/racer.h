@@ -1,7 +1,5 @@
 #pragma once
 
-#include <array>
-#include <optional>
 #include <string>
 
 #include "shared/zombie/immunity.h"
@@ -20,10 +18,6 @@ using EffectsAI = ZombieEffects;
 using OrderControl = OrderControlCore;
 using OrderControlAI = OrderControlCore;
 
-/// The animation controllers of those who race.
-inline constexpr std::array<std::string_view, 7> raceCharacters{
-    "spookid", "booGirl", "samurai", "soldier", "skeleton", "spaceman", "footballer"};
-
 /// What the standings know of a racer.
 struct UIVariables {
   Color zombieColorUI;
@@ -41,6 +35,7 @@ class Racer : public Zombie {
   /// Whose gates let it through: its last team, even while it is purple.
   Team GateTeam() const { return *TeamOf(lastColor); }
 
+  void OnPurpleEnded() override { zombieEater = false; }
   void OnStart() override;
   void OnFrame() override;
   void OnTriggerBegin(Object& other) override;
@@ -51,8 +46,6 @@ class Racer : public Zombie {
   SpecialStates& states;
   Immunity& immunity;
   UIVariables uIVariables;
-  /// Drawn at random, unless it is set before the start.
-  std::optional<std::string_view> character;
   float posX = 0;
   /// It has just eaten something.
   bool zombieEater = false;

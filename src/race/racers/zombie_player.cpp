@@ -32,7 +32,7 @@ ZombiePlayer::ZombiePlayer(Object& object)
                                        zombieUI.SetScoreColor(climbing ? colors::yellow : zombieColor);
                                      })),
       cards(game, [this](int card) { zombieUI.GetCard(card); }) {
-  // In a crowd of one colour, the ring alone is easily lost.
+  // In a crowd of one colour, the player would soon be lost.
   Object& coldDown = figure.look.AddChild("ColdDown", {0, 5});
   coldDown.Add<Animator>("bob");
   coldDown.Add<SpriteRenderer>("race/marker", orders::sky);
@@ -41,7 +41,6 @@ ZombiePlayer::ZombiePlayer(Object& object)
 void ZombiePlayer::OnStart() {
   const auto& gameManager = scene.Get<GameManagerRace>("GameManagerRace");
   zombieName = gameManager.playerName.empty() ? "You" : gameManager.playerName;
-  character = gameManager.chosenCharacter;
   Racer::OnStart();
   TestCards();
   game.timeScale = raceTimeScale;

@@ -30,7 +30,7 @@ void AddPodium(Object& screen) {
   constexpr std::array<Vec2, RankingRace::podiumPlaces> steps{{{0, -96}, {-230, -146}, {230, -176}}};
   for (int place = 1; const Vec2 step : steps) {
     const std::string number = std::to_string(place);
-    const float height = place++ == 1 ? 250 : 210;
+    const float height = 290 - 40 * static_cast<float>(place++);
     AddAnimation(podium, "endPodium" + number, "characters/spookid", "breathe",
                  Placement::Centred(step + Vec2{0, height / 2}, {230, height}));
     AddText(podium, "podiumName" + number, "", Placement::Centred(step + Vec2{0, height + 20}, {220, 42}),
@@ -55,7 +55,7 @@ void AddEndScreen(Object& hud) {
   AddText(banner, "endRaceText", "THE WINNERS", {{0, 0.24f}, {1, 0.92f}, {}, {-120, 0}},
           {.size = 42, .face = Typeface::Title});
   Hide(AddTextButton(end, "endButton", "ui/buttonGreen", "MENU",
-                     Placement::At(anchor::bottom, {0, 62}, {200, 88}))
+                     Placement::At(anchor::bottom, {0, 54}, {200, 84}))
            .object);
   Hide(end);
 }
@@ -73,8 +73,8 @@ Joystick& AddRaceHud(Object& canvas, Band progress) {
   AddEndScreen(hud);
   // These stay in sight beside the podium.
   AddRanking(hud);
-  AddText(hud, "timeUI", "", Placement::At(anchor::topRight, {-104, -286}, {190, 32}),
-          {.size = 27, .align = Align::Left});
+  AddText(hud, "timeUI", "", Placement::At(anchor::topRight, {-104, -281}, {186, 28}),
+          {.size = 24, .align = Align::Left});
   AddCardPopUp(hud);
   return joystick;
 }

@@ -1,5 +1,6 @@
 #include "scenes/race/race_scene.h"
 
+#include "frontend/gc_manual_control.h"
 #include "scenes/race/race_widgets.h"
 #include "shared/hud/hud_widgets.h"
 #include "shared/zombie/zombie_sounds.h"
@@ -29,7 +30,6 @@ void BindButtons(GameManagerRace& manager, OptionsPanel& options) {
     return button(name).OnClick(scene.Get<AudioSource>("click1"), &AudioSource::Play);
   };
   scene.Get<InputField>("nameInputField").onValueChanged = [&manager] { manager.AssignPlayerName(); };
-  BindCharacterChoice(manager);
   clicking("playButton").OnClick(manager, &GameManagerRace::DissableStartMenu);
   for (const char* wayOut : {"homeButton", "endButton", "quitYesButton"})
     clicking(wayOut).OnClick(options, &OptionsPanel::Save).OnClick(manager, &GameManagerRace::LoadMenu);
@@ -55,7 +55,9 @@ void BuildRace(Scene& scene) {
   auto& timer = scene.Create("TimerRace").Add<TimerRace>(scene.Get<Text>("timeUI"));
   auto& race = scene.Create("RaceManager").Add<RaceManager>(scene.Create("Course").Add<Course>(map), timer);
   auto& ranking = scene.Create("RankingRace").Add<RankingRace>(race);
-  BindButtons(scene.Create("GameManagerRace").Add<GameManagerRace>(race, ranking, options), options);
+  Object& manager = scene.Create("GameManagerRace");
+  manager.Add<GCManualControl>();
+  BindButtons(manager.Add<GameManagerRace>(race, ranking, options), options);
 }
 
 }  // namespace morvane

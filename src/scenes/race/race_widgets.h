@@ -9,6 +9,5 @@ namespace morvane {
 Joystick& AddRaceHud(Object& canvas, Band progress);
 /// The start menu, as the children of "backgroundVersusImage".
 void AddRaceMenu(Object& canvas);
-void BindCharacterChoice(GameManagerRace& manager);
 
 }  // namespace morvane

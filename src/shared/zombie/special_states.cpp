@@ -25,6 +25,7 @@ void SpecialStates::DissablePurple() {
   purpleOnlyOneTime = false;
   if (jellyParicles) jellyParicles->Destroy();
   ReturnToTeam();
+  zombie.OnPurpleEnded();
 }
 
 void SpecialStates::ShowZombieColor() {

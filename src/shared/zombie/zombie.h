@@ -45,6 +45,7 @@ class Zombie : public Component {
   /// The dead stay still, whatever falls due meanwhile.
   void SetMoving(bool moving) { mover->enabled = moving && !death; }
 
+  virtual void OnPurpleEnded() {}
   // For a player's sounds and display.
   virtual void OnTurboStarted() {}
   virtual void OnFrostChanged(bool /*frozen*/) {}
