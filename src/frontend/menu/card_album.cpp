@@ -23,6 +23,7 @@ void CardAlbum::ActivePage(int page) {
   ui.pageFlip.Play();
   Show(ui.cardsBackground);
   Hide(ui.menuFoot);
+  DissableMapsElements();
   DissableActiveCard();
   for (int each = 1; each <= albumPageCount; ++each) Show(*ui.pages[each - 1], each == page);
 }
@@ -68,6 +69,7 @@ void CardAlbum::HideActiveCard() {
 void CardAlbum::ActiveMapsElements() {
   Hide(ui.cardsBackground);
   Show(ui.menuFoot);
+  Hide(ui.cardsMenuBackButton);
   DissableActiveCard();
 }
 

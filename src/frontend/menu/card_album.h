@@ -18,6 +18,7 @@ class CardAlbum {
   struct Widgets {
     /// The whole album, and the row of buttons that it opens from.
     Object &cardsBackground, &menuFoot;
+    Object& cardsMenuBackButton;
     /// Each holds its cards and the buttons that leave it.
     std::array<Object*, albumPageCount> pages;
     std::array<Image*, cardCount> cardButtonImages;
@@ -45,6 +46,8 @@ class CardAlbum {
   void ActiveMapsElements();
 
  private:
+  /// The maps' labels go with the map screen, which leaves only the way back to show.
+  void DissableMapsElements() { Show(ui.cardsMenuBackButton); }
   void HideActiveCard();
 
   Widgets ui;

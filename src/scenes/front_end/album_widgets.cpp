@@ -56,8 +56,8 @@ CardAlbum::Widgets AddAlbum(Object& canvas, Object& menuFoot, AudioSource& click
   AddImage(*pages.back(), "lastLeaf", "menu/lastLeaf",
            Placement::Centred(bookCentre + Vec2{217, 8}, {380, 500}));
 
-  AddIconButton(album, "cardsMenuBackButton", "ui/roundRed", "ui/iconHome",
-                Placement::Centred({-420, footY}, footButtonSize));
+  Button& back = AddIconButton(album, "cardsMenuBackButton", "ui/roundRed", "ui/iconHome",
+                               Placement::Centred({-420, footY}, footButtonSize));
   Object& tally =
       AddImage(album, "collected", "ui/panelDark", Placement::Centred({375, footY - 6}, {180, 64})).object;
   AddImage(tally, "collectedIcon", "ui/iconCards", Placement::At(anchor::left, {36, 0}, {50, 50}));
@@ -79,6 +79,7 @@ CardAlbum::Widgets AddAlbum(Object& canvas, Object& menuFoot, AudioSource& click
 
   return {.cardsBackground = album,
           .menuFoot = menuFoot,
+          .cardsMenuBackButton = back.object,
           .pages = pages,
           .cardButtonImages = cardImages,
           .collectedText = collected,
