@@ -1,0 +1,139 @@
+#include "mapevents/critters.h"
+
+#include "mapevents/compi.h"
+#include "play/arena_play.h"
+
+namespace morvane {
+namespace {
+
+/// A match in which nobody but the player comes near a creature.
+struct CritterPlay : ArenaPlay {
+  explicit CritterPlay(int index) : ArenaPlay(index) { ClearTheField(); }
+
+  static bool InReach(const WanderingCreature& creature) {
+    return creature.object.Get<Collider>().IsEnabled();
+  }
+
+  /// The player catches one, away from the others, as soon as it can be caught.
+  template <class Critter>
+  Critter& Catch() {
+    auto& critter = CurrentScene().Get<Critter>();
+    EXPECT_TRUE(WaitUntil([&] { return InReach(critter); }, 20s));
+    critter.object.SetPosition({0, 300});
+    Touch(Player().object, critter.object);
+    EXPECT_FALSE(InReach(critter));
+    return critter;
+  }
+
+  void ExpectBackAfter(Seconds delay, const WanderingCreature& critter) {
+    EXPECT_FALSE(WaitUntil([&] { return InReach(critter); }, delay - 0.2s));
+    ASSERT_TRUE(WaitUntil([&] { return InReach(critter); }, 0.4s));
+    const Vec2 spot = critter.object.Position();
+    EXPECT_TRUE((Rect{{-144, -140}, {280, -110}}.Contains(spot)));
+    EXPECT_TRUE(critter.sprite.enabled);
+    EXPECT_TRUE(WaitUntil([&] { return (critter.object.Position() - spot).Length() > 5; }, 10s));
+  }
+};
+
+TEST(Critters, RoamWithinTheWallsOfTheirMaps) {
+  using namespace sceneIndex;
+  for (const int index : {graves, snow, candy, pirates, domination}) {
+    SCOPED_TRACE(index);
+    CritterPlay play(index);
+    const Rect ground = play.CurrentScene().Get<Map>().walls.Grown(solidLift);
+    std::map<const WanderingCreature*, float> travelled;
+    for (int second = 0; second < 90; ++second) {
+      play.Wait(1s);
+      for (const auto* creature : play.CurrentScene().All<WanderingCreature>()) {
+        const Object& object = creature->object;
+        if (object.tag != Tag::Seagull && object.name != "Compi") continue;
+        ASSERT_TRUE(ground.Contains(object.Position())) << object.name;
+        travelled[creature] += creature->body.Velocity().Length();
+      }
+    }
+    EXPECT_FALSE(travelled.empty());
+    for (const auto& [creature, distance] : travelled) EXPECT_GT(distance, 100) << creature->object.name;
+  }
+}
+
+TEST(Critters, ASeagullIsAMealThatMovesItsCards) {
+  CritterPlay play(sceneIndex::pirates);
+  const int kills = play.Player().kills;
+  const auto& seagull = play.Catch<Seagull>();
+  EXPECT_EQ(play.Player().kills, kills + 1);
+  EXPECT_EQ(play.CardProgressOf(59), 1);
+  EXPECT_EQ(play.CardProgressOf(65), 1);
+  EXPECT_FALSE(seagull.sprite.enabled);
+  play.ExpectBackAfter(45s, seagull);
+  EXPECT_EQ(play.CurrentScene().Find<FeathersControl>(), nullptr);
+}
+
+TEST(Critters, ASeagullFliesOutOfReachAndLandsAgain) {
+  CritterPlay play(sceneIndex::pirates);
+  const auto& seagull = play.CurrentScene().Get<Seagull>();
+  ASSERT_TRUE(play.WaitUntil([&] { return seagull.flying; }, 22s));
+  play.Wait(0.3s);
+  EXPECT_FALSE(play.InReach(seagull));
+  EXPECT_NEAR(seagull.sprite.object.LocalPosition().y, 20, 0.5);
+  EXPECT_EQ(seagull.sprite.sortingOrder, 200);
+
+  play.Wait(9.2s);
+  EXPECT_TRUE(play.InReach(seagull));
+  EXPECT_EQ(seagull.sprite.object.LocalPosition().y, 0);
+  EXPECT_LT(seagull.sprite.sortingOrder, 200);
+  EXPECT_FALSE(play.WaitUntil([&] { return seagull.flying; }, 12s));
+  EXPECT_TRUE(play.WaitUntil([&] { return seagull.flying; }, 1s));
+}
+
+TEST(Critters, ASnowmanMakesTheYetiAndMovesItsCards) {
+  CritterPlay play(sceneIndex::snow);
+  EXPECT_FALSE(play.InReach(play.CurrentScene().Get<SnowMan>()));
+  const auto& snowMan = play.Catch<SnowMan>();
+  EXPECT_EQ(play.Player().figure.Worn().controller, "yeti");
+  EXPECT_EQ(play.CardProgressOf(61), 1);
+  EXPECT_EQ(play.CardProgressOf(67), 1);
+  EXPECT_EQ(snowMan.animator.StateName(), "heap");
+  play.ExpectBackAfter(25s, snowMan);
+  EXPECT_EQ(snowMan.animator.StateName(), "run");
+}
+
+TEST(Critters, ARatIsAMealButNoSeagull) {
+  CritterPlay play(sceneIndex::domination);
+  const int kills = play.Player().kills;
+  const auto& rat = play.Catch<Rat>();
+  EXPECT_EQ(play.Player().kills, kills + 1);
+  EXPECT_EQ(play.CardProgressOf(59), 0);
+  EXPECT_EQ(rat.animator.StateName(), "die");
+  play.Wait(2s);
+  EXPECT_FALSE(rat.sprite.enabled);
+  play.ExpectBackAfter(23s, rat);
+}
+
+TEST(Compi, StaysWithItsFirstOwnerAndWearsItsColour) {
+  for (const bool playerFirst : {true, false}) {
+    CritterPlay play(playerFirst ? sceneIndex::graves : sceneIndex::candy);
+    Zombie *owner = &play.Player(), *latecomer = play.Rivals().front();
+    if (!playerFirst) std::swap(owner, latecomer);
+    const auto& compi = play.CurrentScene().Get<CompiMainAISP>();
+    play.Touch(owner->object, compi.object);
+    EXPECT_EQ(compi.object.Get<CompiAIManager>().playerTaken, playerFirst);
+    latecomer->ChangeColorTo(Team::Cyan);
+    owner->ChangeColorTo(Team::Cyan);
+    play.Touch(latecomer->object, compi.object);
+
+    owner->object.SetPosition({50, 300});
+    owner->ChangeColorTo(Team::Green);
+    play.Wait(0.3s);
+    EXPECT_LT((compi.object.Position() - owner->object.Position() - Vec2{5, 0}).Length(), 0.1f);
+    EXPECT_EQ(compi.sprite.color, colors::green);
+    EXPECT_EQ(compi.sprite.flipX, owner->facingRight);
+  }
+}
+
+TEST(Compi, SortsByItsOwnRule) {
+  for (const auto& [height, order] : {std::pair{-10.0f, -34}, {-96, 50}, {-97, 53}, {-246, 200}})
+    EXPECT_EQ(CompiOrderSP::PositionToInt(height), order);
+}
+
+}  // namespace
+}  // namespace morvane
