@@ -1,5 +1,7 @@
 #include "shared/wandering_creature.h"
 
+#include <algorithm>
+
 #include "platform/game.h"
 #include "shared/depth.h"
 #include "shared/effects.h"
@@ -45,7 +47,10 @@ void WanderingCreature::SetOrder(int order) {
 }
 
 void WanderingCreature::OnCollisionStay(Object& other) {
-  if (other.tag == Tag::Obstacle) OnObstacle();
+  // The outer walls are tagged by their side, for the rivals' brains.
+  constexpr std::array inTheWay{Tag::Obstacle, Tag::AIWallLeft, Tag::AIWallTop, Tag::AIWallRight,
+                                Tag::AIWallDown};
+  if (std::ranges::count(inTheWay, other.tag) > 0) OnObstacle();
 }
 
 void WanderingCreature::OnTriggerBegin(Object& other) {
