@@ -7,6 +7,7 @@
 #include "mapevents/jellies.h"
 #include "mapevents/temples.h"
 #include "mapevents/winter.h"
+#include "scenes/pirate_ships.h"
 
 namespace morvane {
 namespace {
@@ -55,6 +56,7 @@ void AddMapEvents(Scene& scene, const Map& map, SPManager& manager) {
   if (manager.snowMap) AddWinter(scene, map);
   if (manager.candyMap) scene.Create("JellyEvent").Add<JellyEvent>(manager, map);
   if (manager.rocksMap) scene.Create("FireballsManager").Add<FireballsManager>(manager, map);
+  if (manager.piratesMap) AddPirateShips(scene, map, manager);
   if (manager.templesMap) AddTemples(scene, map, manager);
 }
 

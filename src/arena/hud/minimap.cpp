@@ -20,6 +20,8 @@ std::string ChosenHead(const Scene& scene) {
 
 }  // namespace
 
+Vec2 MinimapSpot(Vec2 place) { return (place - arenaCentre) * mapScale; }
+
 MinimapMarker::MinimapMarker(Object& object, std::string icon, float size, std::function<bool()> isGone)
     : Component(object), icon(std::move(icon)), size(size), isGone(std::move(isGone)) {}
 
@@ -35,7 +37,7 @@ void MinimapMarker::OnFrame() {
 }
 
 void MinimapMarker::CalculateMiniMap() {
-  marker->object.Get<MiniMapObjectSP>().UpdateMinimapPosition((object.Position() - arenaCentre) * mapScale);
+  marker->object.Get<MiniMapObjectSP>().UpdateMinimapPosition(MinimapSpot(object.Position()));
 }
 
 MinimapManagerAISP::MinimapManagerAISP(Object& object)

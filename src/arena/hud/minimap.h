@@ -7,6 +7,9 @@
 
 namespace morvane {
 
+/// Where a place in the arena lies on the minimap, from the panel's centre.
+Vec2 MinimapSpot(Vec2 place);
+
 /// A marker on the panel "MiniMap".
 class MiniMapObjectSP : public Component {
  public:

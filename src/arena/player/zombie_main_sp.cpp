@@ -11,7 +11,7 @@ ZombieMainSP::ZombieMainSP(Object& object)
     : ArenaPlayer(object, PlayerForm, 1.45f),
       states(object.Add<ClassicStates>(*this, turbo, 6.3s, 9s)),
       ballSP(spManager.HasFootball() ? &scene.Get<Football>("BallSP(Clone)") : nullptr),
-      piratesEvent(scene.Find<ShipCannons>()) {}
+      piratesEvent(spManager.piratesMap ? &scene.Get<ShipCannons>("PiratesEvent") : nullptr) {}
 
 void ZombieMainSP::ChangeColorTo(Team team) {
   ArenaPlayer::ChangeColorTo(team);

@@ -22,7 +22,8 @@ constexpr auto freeEvolutions = std::to_array<FreeEvolution>(
 ZombieMainAISP::ZombieMainAISP(Object& object)
     : ArenaRival(object, RivalForm), states(object.Add<ClassicStates>(*this, turbo, 7s, 7s)) {
   levelsMult = pointsMult = 1;
-  if (spManager.piratesMap && game.random.Range(0, 2) == 0) piratesEvent = scene.Find<ShipCannons>();
+  if (spManager.piratesMap && game.random.Range(0, 2) == 0)
+    piratesEvent = &scene.Get<ShipCannons>("PiratesEvent");
 }
 
 void ZombieMainAISP::InitializeZombiePlayer() {
