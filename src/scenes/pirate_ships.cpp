@@ -41,13 +41,13 @@ PirateShip MakeShip(Scene& scene, const Map& map, Tag cannonTag, Vec2 start, Vec
   AddAnimatedSprite(ship, "pirateShip", order).flipX = heading < 0;
 
   // The guns stand far enough apart for their balls to pass on either side of the pier.
-  Object& warning = scene.Create("ShotWarning", start);
+  Object& warning = scene.Create("ShotWarning", anchorage);
   Hide(warning);
   const auto gun = [&](float side) -> PirateShip::Gun {
     Object& muzzle = ship.AddChild("Muzzle", {11 * side, 0});
     Object& smoke = muzzle.AddChild("Smoke", {0, seaward > 0 ? 3.0f : 7.0f});
     AddAnimatedSprite(smoke, "cannonSmoke", order + 1);
-    AddShotPath(warning, muzzle.Position(), side, map.walls);
+    AddShotPath(warning, anchorage + muzzle.LocalPosition(), side, map.walls);
     return {muzzle, smoke.Get<Animator>(), side};
   };
 
