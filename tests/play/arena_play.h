@@ -14,12 +14,13 @@ namespace morvane {
 struct ArenaPlay : Driver {
   /// `prepare` can fill the store before the scene loads.
   explicit ArenaPlay(int index = sceneIndex::graves, std::uint32_t seed = 1,
-                     const std::function<void(Store&)>& prepare = {})
+                     const std::function<void(Store&)>& prepare = {}, bool asGirl = false)
       : Driver({.seed = seed}) {
     game.store.Set(keys::savedFirstTime, 1);
     if (prepare) prepare(game.store);
     Load(index);
     WaitUntil([&] { return CanTap("playButton"); }, 10s);
+    if (asGirl) Tap("boogirlButton");
     Tap("playButton");
   }
 
