@@ -39,6 +39,7 @@ void Game::Frame() {
   lasting.Frame();
   input.Frame();
   mixer.Frame();
+  cache.Frame();
 
   constexpr int framesBetweenCommits = 30;
   if (++frames % framesBetweenCommits == 0) store.Commit();

@@ -1,5 +1,5 @@
 #include "frontend/cards/card_record.h"
-#include "frontend/services/game_services.h"
+#include "frontend/services/game_services_manager.h"
 #include "play/arena_play.h"
 #include "race/racers/zombie_player.h"
 #include "shared/collider_kinds.h"
@@ -16,6 +16,7 @@ struct CardHunt : ArenaPlay {
           store.Set(keys::card35FixedGotten, card == 35 ? 0 : 1);
           for (const auto& repaired : {keys::card5FixGotten, keys::card16FixGotten}) store.Set(repaired, 1);
         }, girl) {
+    GameServicesManager::Instance(game).LogInGoogleAccount();  // as the start menu would have
     if (index != sceneIndex::race) ClearTheField();
   }
 

@@ -17,9 +17,12 @@ void Cache::Hold(const void* thing) {
 void Cache::OnSceneLoaded() {
   unheldBytes += HeldBytes();
   ++scene;
-  constexpr int longUnused = 3;  // the menu's pictures outlast a match
-  while (mode == Mode::Enabled && EvictOldest(longUnused)) {
-  }
+  framesInScene = 0;
+}
+
+void Cache::Frame() {
+  constexpr int settledAfter = 180;  // by then the scene has taken over what it needs
+  if (++framesInScene == settledAfter && mode == Mode::Enabled) Collect();
 }
 
 std::int64_t Cache::HeldBytes() const {
@@ -39,9 +42,8 @@ void Cache::CollectIncremental(std::chrono::nanoseconds budget) {
   }
 }
 
-bool Cache::EvictOldest(int unusedForScenes) {
-  if (mode == Mode::Disabled || entries.empty() || scene - entries.front().lastScene < unusedForScenes)
-    return false;
+bool Cache::EvictOldest() {
+  if (mode == Mode::Disabled || entries.empty() || entries.front().lastScene == scene) return false;
   const Entry oldest = std::move(entries.front());
   entries.pop_front();
   byThing.erase(oldest.thing);

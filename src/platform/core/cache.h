@@ -13,12 +13,13 @@ namespace morvane {
 class Cache {
  public:
   enum class Mode { Disabled, Enabled, Manual };
-  /// Disabled never frees; Manual frees on request; Enabled also frees what has long been unused.
+  /// Disabled never frees; Manual frees on request; Enabled also collects soon after each scene load.
   Mode mode = Mode::Enabled;
 
   void Add(const void* thing, std::int64_t bytes, std::function<void()> evict);
   void Hold(const void* thing);
   void OnSceneLoaded();
+  void Frame();
 
   /// The size of the managed heap.
   std::int64_t UsedBytes() const { return unheldBytes; }
@@ -35,12 +36,13 @@ class Cache {
     std::function<void()> evict;
     int lastScene;
   };
-  bool EvictOldest(int unusedForScenes = 1);
+  bool EvictOldest();
 
   std::list<Entry> entries;  // longest unused first
   std::unordered_map<const void*, std::list<Entry>::iterator> byThing;
   std::int64_t unheldBytes = 0;
   int scene = 0;
+  std::int64_t framesInScene = 0;
 };
 
 }  // namespace morvane

@@ -41,6 +41,10 @@ Screen::Screen(Kind kind, Vec2 size) {
     throw std::runtime_error("there is no display to open a window on");
   }
   IMG_Init(IMG_INIT_PNG);
+#ifdef __GLIBC__
+  // Otherwise each decoding thread's heap stays as large as the largest picture or sound that it has seen.
+  mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+#endif
 
   window =
       SDL_CreateWindow("Morvane", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, static_cast<int>(size.x),
@@ -98,9 +102,6 @@ void Screen::LoadFiles(const DrawList& picture, Cache& cache) {
     cache.Add(texture, std::int64_t{4} * image->w * image->h,
               [loaded = texture] { loaded->onScreen.reset(); });
   }
-#ifdef __GLIBC__
-  if (!decoding.empty()) malloc_trim(0);  // or each decoding thread's heap stays as large as its picture
-#endif
 }
 
 void Screen::Draw(const DrawList& picture, Cache& cache) {
