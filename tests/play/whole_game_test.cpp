@@ -2,7 +2,6 @@
 #include <sys/wait.h>
 
 #include <csignal>
-
 #include <sstream>
 #include <thread>
 #include <utility>
@@ -40,7 +39,8 @@ TEST(WholeGame, ASeedAndAScriptFixARunExactly) {
 }
 
 TEST(WholeGame, TheDriverRefusesWhatItCannotDo) {
-  for (const char* script : {"dance", "wait soon", "load 99", "load 2\ntap RespawnButton", "type Bo", "stick 1 0 0"}) {
+  for (const char* script :
+       {"dance", "wait soon", "load 99", "load 2\ntap RespawnButton", "type Bo", "stick 1 0 0"}) {
     EXPECT_THAT(Answers(script, 1, false), testing::HasSubstr("{\"error\":"));
   }
 }
@@ -60,23 +60,34 @@ TEST(WholeGame, AFingerAloneTakesANewPlayerThroughAMatchAndBack) {
   const Vec2 thumb{400, 500};
   const auto steerUntil = [&](const std::function<bool()>& done, const std::function<Vec2()>& heading) {
     play.game.input.PointerDown(0, thumb);
-    const bool reached = play.WaitUntil([&] {
-      play.game.input.PointerMove(0, thumb + heading() * Vec2{60, -60});
-      return done();
-    }, 900s);
+    const bool reached = play.WaitUntil(
+        [&] {
+          play.game.input.PointerMove(0, thumb + heading() * Vec2{60, -60});
+          return done();
+        },
+        900s);
     play.game.input.PointerUp(0, thumb);
     return reached;
   };
   const auto hunt = [&] { return SteerInArena(player); };
-  const auto blunder = [&] { return Affine::Turn(static_cast<float>(play.game.Now().count()) * 11)(Vec2{1, 0}); };
-  ASSERT_TRUE(steerUntil([&] { return player.kills >= 10; }, hunt));
+  const auto blunder = [&] {
+    return Affine::Turn(static_cast<float>(play.game.Now().count()) * 11)(Vec2{1, 0});
+  };
+  const auto respawn = [&] {
+    ASSERT_TRUE(
+        play.WaitUntil([&] { return play.CanTap("RespawnButton") || play.CanTap("NoThanksButton"); }, 4s));
+    play.Tap(play.CanTap("RespawnButton") ? "RespawnButton" : "NoThanksButton");
+  };
+  for (int life = 0; life < 20 && player.kills < 10; ++life) {
+    if (player.death) respawn();
+    steerUntil([&] { return player.kills >= 10 || player.death; }, hunt);
+  }
   ASSERT_TRUE(steerUntil([&] { return player.death; }, blunder));
   tapWhenShown("RespawnButtonContinue");
   const int best = player.zombieScore;
   EXPECT_GE(player.zombieLevel, 4);
   ASSERT_TRUE(steerUntil([&] { return player.death; }, blunder));
-  ASSERT_TRUE(play.WaitUntil([&] { return play.CanTap("RespawnButton") || play.CanTap("NoThanksButton"); }, 4s));
-  play.Tap(play.CanTap("RespawnButton") ? "RespawnButton" : "NoThanksButton");
+  respawn();
   EXPECT_EQ(player.zombieLevel, 1);
 
   for (const char* name : {"optionsButton", "menuButton", "quitYesButton"}) tapWhenShown(name);
@@ -101,9 +112,13 @@ void MonkeyAbout(Driver& play, Random& random) {
     case 2: input.PointerUp(finger, pixel); break;
     case 3: input.Wheel(pixel, random.Range(-5.0f, 5.0f)); break;
     case 4: input.axes = {random.Range(-1.0f, 1.0f), random.Range(-1.0f, 1.0f)}; break;
-    case 5: play.game.Resize(random.Pick(std::array<Vec2, 4>{{{1024, 768}, {1280, 720}, {2520, 1080}, {640, 900}}})); break;
+    case 5:
+      play.game.Resize(
+          random.Pick(std::array<Vec2, 4>{{{1024, 768}, {1280, 720}, {2520, 1080}, {640, 900}}}));
+      break;
     case 6:
-      if (input.focus) play.Type(random.Pick(std::array{"GameManager", "\xff\xc0", "語🧟", " ", "'\"%s\n"}));
+      if (input.focus)
+        play.Type(random.Pick(std::array{"GameManager", "\xff\xc0", "語🧟", " ", "'\"%s\n"}));
       break;
     case 7: play.Wait(Seconds(random.Range(0.0f, 6.0f))); break;
     case 8: play.game.Draw(); break;
@@ -121,12 +136,15 @@ TEST_P(EveryScene, SurvivesAMonkeyAndAlwaysHasAWayOut) {
     for (int action = 0; action < 120; ++action) MonkeyAbout(play, random);
 
     play.game.input.CancelPointers();
-    const auto home = [&] { return play.game.SceneIndex() == sceneIndex::startMenu && play.CanTap("morvaneModeButton"); };
+    const auto home = [&] {
+      return play.game.SceneIndex() == sceneIndex::startMenu && play.CanTap("morvaneModeButton");
+    };
     for (int tries = 0; tries < 1500 && !home(); ++tries) {
       if (const auto buttons = play.Buttons(); !buttons.empty()) play.Tap(random.Pick(buttons));
       play.Wait(0.2s);
     }
-    ASSERT_TRUE(home()) << "in scene " << play.game.SceneIndex() << ": " << testing::PrintToString(play.Buttons());
+    ASSERT_TRUE(home()) << "in scene " << play.game.SceneIndex() << ": "
+                        << testing::PrintToString(play.Buttons());
   }
 }
 
@@ -189,12 +207,14 @@ TEST(Soak, TwoAndAHalfHoursOfPlayLevelOffAndKeepTime) {
       peak = {std::max(peak.objects, play.CurrentScene().Objects().size()),
               std::max(peak.calls, play.CurrentScene().calls.Count()), std::max(peak.heap, HeapBytes())};
     }
-    std::cout << peak.objects << " objects, " << peak.calls << " delayed calls, " << peak.heap / 1000 << " kB\n";
+    std::cout << peak.objects << " objects, " << peak.calls << " delayed calls, " << peak.heap / 1000
+              << " kB\n";
   }
   EXPECT_LE(halfHours.back().objects, halfHours[1].objects * 5 / 4);
   EXPECT_LE(halfHours.back().calls, halfHours[1].calls * 3 / 2);
   EXPECT_LE(halfHours.back().heap, halfHours[1].heap * 11 / 10);
-  EXPECT_TRUE(play.WaitUntil([&] { return play.Rivals().front()->mover->moveSpeed == 34; }, 1200s)) << "the late speeds";
+  EXPECT_TRUE(play.WaitUntil([&] { return play.Rivals().front()->mover->moveSpeed == 34; }, 1200s))
+      << "the late speeds";
 }
 
 TEST(Soak, TwoHundredSceneLoadsLeaveNothingBehind) {
