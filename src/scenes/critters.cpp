@@ -20,7 +20,7 @@ void AddCritters(Scene& scene, const MapFlags& map) {
   if (map.piratesMap) AddMany<Seagull>(scene, "Seagull", 16);
   if (map.snowMap) AddMany<SnowMan>(scene, "SnowMan", 8);
   // They are all that the smallest zombie can eat, and forty rivals tread on them too.
-  if (map.dominationMode) AddMany<Rat>(scene, "Rat", 60);
+  if (map.dominationMode) AddMany<Rat>(scene, "Rat", 36);
   if (map.graveyardMap || map.candyMap) {
     Object& compi = scene.Create("Compi");
     compi.Add<CompiMainAISP>();

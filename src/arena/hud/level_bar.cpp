@@ -111,7 +111,9 @@ void LevelBar::ShowLevel(int level) {
 }
 
 void LevelBar::ShowBar(bool shown) {
-  for (Object* part : {&skull.object, &levelImage1.object, &levelSlider.object}) Show(*part, shown);
+  for (Object* part :
+       {&skull.object, &levelImage1.object, &levelSlider.object, &levelSlider.scene.Get("LevelFrame")})
+    Show(*part, shown);
   // With nothing left to earn, the last form takes the bar's place.
   levelImage2.object.Get<RectTransform>().position.x = shown ? nextFormX : 0;
   levelImage2.object.scale = shown ? Vec2{1, 1} : Vec2{1.5f, 1.5f};
