@@ -34,9 +34,7 @@ void SPManager::OnStart() {
 
 void SPManager::GenerateTerrain() { terrain(scene, {}); }
 
-void SPManager::SpawnBall() {
-  ball(scene, {});
-}
+void SPManager::SpawnBall() { ball(scene, {}); }
 
 int SPManager::RivalCount() const {
   if (skillRatePlayer <= 2) return 30;

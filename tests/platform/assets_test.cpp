@@ -51,7 +51,8 @@ TEST(Utf8, DropsWhatIsNotACharacter) {
   const std::string valid = "aé語🧟";
   EXPECT_EQ(DecodeUtf8(valid), U"aé語🧟");
   EXPECT_EQ(EncodeUtf8(U"aé語🧟"), valid);
-  for (const std::string broken : {"\x80", "\xc0\xaf", "\xe8\xaa", "\xed\xa0\x80", "\xf4\x90\x80\x80", "\xff"}) {
+  for (const std::string broken :
+       {"\x80", "\xc0\xaf", "\xe8\xaa", "\xed\xa0\x80", "\xf4\x90\x80\x80", "\xff"}) {
     EXPECT_EQ(DecodeUtf8("x" + broken + "y"), U"xy");
   }
 }

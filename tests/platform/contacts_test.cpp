@@ -37,7 +37,8 @@ TEST_F(Touching, ComeOncePerPairOfObjectsToBothAndOutlastMovingAndResizing) {
   Steps(3);
   second.SetEnabled(false);
   Steps(2);
-  for (const Tally* side : {&a, &b}) EXPECT_EQ(std::tuple(side->begins, side->stays, side->ends), std::tuple(1, 5, 1));
+  for (const Tally* side : {&a, &b})
+    EXPECT_EQ(std::tuple(side->begins, side->stays, side->ends), std::tuple(1, 5, 1));
   EXPECT_EQ(child.begins, 0);
 
   second.SetEnabled(true);
@@ -79,7 +80,9 @@ TEST_F(Touching, SolidsStopAWalkerAndTellEveryObjectOnItsBody) {
 TEST_F(Touching, MotionIsDrawnEvenlyAlthoughStepsAndFramesDiffer) {
   struct Watcher : Renderer {
     using Renderer::Renderer;
-    void Draw(DrawList& /*list*/, const View& view) const override { x = object.DrawnPosition(view.between).x; }
+    void Draw(DrawList& /*list*/, const View& view) const override {
+      x = object.DrawnPosition(view.between).x;
+    }
     mutable float x = 0;
   };
   Object& runner = scene.Create("runner");

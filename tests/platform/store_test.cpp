@@ -65,7 +65,8 @@ TEST(Store, ADamagedFileIsSetAsideAndNeverOverwritten) {
   const TempFolder folder;
   for (const std::string number : {"1", "2"}) {
     folder.Write("morvane.db", std::string(5000, number[0]));
-    EXPECT_THAT(InAnotherProcess([&] { Store(folder.path).Set(volume, -1.0f); }), HasSubstr("damaged-" + number));
+    EXPECT_THAT(InAnotherProcess([&] { Store(folder.path).Set(volume, -1.0f); }),
+                HasSubstr("damaged-" + number));
     EXPECT_EQ(file_size(folder.path / ("morvane.db.damaged-" + number)), 5000U);
     EXPECT_EQ(Store(folder.path).Get(volume), -1.0f);
   }

@@ -31,15 +31,18 @@ struct Duel : ArenaPlay {
 };
 
 TEST(ClassicMatch, TheSkillRateSetsTheNumberOfRivalsAndPlayStartsOneMatch) {
-  for (const auto& [skill, rivals] : std::map<int, std::size_t>{{-4, 30}, {2, 30}, {3, 40}, {5, 40}, {6, 60}, {10, 60}, {11, 65}}) {
-    ArenaPlay play(sceneIndex::graves, 1, [skill = skill](Store& store) { store.Set(keys::skillRate, skill); });
+  for (const auto& [skill, rivals] :
+       std::map<int, std::size_t>{{-4, 30}, {2, 30}, {3, 40}, {5, 40}, {6, 60}, {10, 60}, {11, 65}}) {
+    ArenaPlay play(sceneIndex::graves, 1,
+                   [skill = skill](Store& store) { store.Set(keys::skillRate, skill); });
     play.Manager().SpawnZombiePlayer();
     EXPECT_EQ(play.Rivals().size(), rivals) << skill;
   }
 }
 
 TEST(ClassicMatch, EveryPairOfLayersHasItsOutcome) {
-  // Rows are the player, columns the rival. P: the player dies. R: the rival dies. p, r: that one is credited.
+  // Rows are the player, columns the rival. P: the player dies. R: the rival dies. p, r: that one is
+  // credited.
   constexpr std::array layers{Layer::Red, Layer::Cyan, Layer::Green, Layer::Super, Layer::Poisoned};
   const std::array<std::array<std::string, 5>, 5> outcomes{{{"", "Pr", "Rp", "Pr", "Rp"},
                                                             {"Rp", "", "Pr", "Pr", "Rp"},
@@ -52,7 +55,8 @@ TEST(ClassicMatch, EveryPairOfLayersHasItsOutcome) {
     Duel duel;
     Duel::Become(duel.player, own);
     Duel::Become(duel.rival, other);
-    duel.rival.object.SetPosition(duel.player.object.Position() + Vec2{10, 0});  // near enough to count its kills
+    duel.rival.object.SetPosition(duel.player.object.Position() +
+                                  Vec2{10, 0});  // near enough to count its kills
     duel.Wait(0.1s);
     duel.Touch(duel.rival.object, duel.player.object);
     EXPECT_EQ(std::string(duel.player.death, 'P') + std::string(duel.rival.death, 'R') +
@@ -86,7 +90,8 @@ TEST(ClassicMatch, OneTouchIsOneKillAtEveryLevelAndFacing) {
 
     duel.Touch(prey.object, duel.player.object);
     ASSERT_TRUE(prey.death);
-    ASSERT_EQ(std::tuple(duel.player.kills, duel.player.zombieLevel, duel.player.zombieScore), std::tuple(kill, level, score));
+    ASSERT_EQ(std::tuple(duel.player.kills, duel.player.zombieLevel, duel.player.zombieScore),
+              std::tuple(kill, level, score));
   }
   EXPECT_EQ(duel.Stored("GameKills"), 78);
   EXPECT_EQ(duel.Stored("PlayerScore"), score);
@@ -101,7 +106,8 @@ TEST(ClassicMatch, AContinueKeepsTheLifeOnceAndARespawnStartsAgain) {
   duel.Die();
   EXPECT_FALSE(duel.CanTap("RespawnButton"));
   duel.Tap("RespawnButtonContinue");
-  EXPECT_EQ(std::tuple(duel.player.zombieLevel, duel.player.kills, duel.player.death), std::tuple(3, 6, false));
+  EXPECT_EQ(std::tuple(duel.player.zombieLevel, duel.player.kills, duel.player.death),
+            std::tuple(3, 6, false));
 
   duel.TouchWith(Tag::Explossion, duel.player);
   EXPECT_FALSE(duel.player.death) << "it is immune";
@@ -183,8 +189,9 @@ TEST(ClassicMatch, ANickNeverBreaksALookUpAndThePlayerLosesTies) {
 }
 
 TEST(ClassicMatch, ARivalChasesItsPreyAndFleesItsEater) {
-  for (const auto& [layer, seeks, flees] : {std::tuple(Layer::Green, true, false), std::tuple(Layer::Cyan, false, true),
-                                            std::tuple(Layer::Red, false, false), std::tuple(Layer::Super, false, true)}) {
+  for (const auto& [layer, seeks, flees] :
+       {std::tuple(Layer::Green, true, false), std::tuple(Layer::Cyan, false, true),
+        std::tuple(Layer::Red, false, false), std::tuple(Layer::Super, false, true)}) {
     Duel duel;
     duel.Wait(5s);
     Duel::Become(duel.player, layer);
@@ -193,7 +200,8 @@ TEST(ClassicMatch, ARivalChasesItsPreyAndFleesItsEater) {
     duel.Wait(4s);
     EXPECT_EQ(std::pair(duel.rival.zombieAI->seek, duel.rival.zombieAI->scape), std::pair(seeks, flees));
     if (seeks || flees) {
-      EXPECT_TRUE(duel.WaitUntil([&] { return duel.rival.mover->MoveVector.x * (seeks ? -1 : 1) > 0.98f; }, 6s));
+      EXPECT_TRUE(
+          duel.WaitUntil([&] { return duel.rival.mover->MoveVector.x * (seeks ? -1 : 1) > 0.98f; }, 6s));
     }
   }
 }
@@ -233,7 +241,8 @@ TEST_P(EveryArena, KeepsItsRivalsInsideAndMovingAndBringsTheDeadBack) {
         ASSERT_LE(secondsDead[i], 4);
       }
     }
-    for (const Rect& area : roamed) EXPECT_GT(area.Size().Length(), 3) << "stuck at " << area.min.x << ", " << area.min.y;
+    for (const Rect& area : roamed)
+      EXPECT_GT(area.Size().Length(), 3) << "stuck at " << area.min.x << ", " << area.min.y;
   }
 }
 

@@ -29,7 +29,8 @@ TEST(Domination, TheSizeRuleHoldsFromBothSides) {
     const bool rivalEats = rivalLevel == 3 || (rivalLevel == 2 && rivalTurbo && !playerTurbo);
     EXPECT_EQ(std::pair(rival.death, player.death), std::pair(playerEats, rivalEats));
     EXPECT_EQ(std::pair(player.kills - 2, rival.kills), std::pair(int{playerEats}, int{rivalEats}));
-    EXPECT_EQ(std::pair(lab.CardProgressOf(1), lab.Stored("GameDeads")), std::pair(int{playerEats}, int{rivalEats}));
+    EXPECT_EQ(std::pair(lab.CardProgressOf(1), lab.Stored("GameDeads")),
+              std::pair(int{playerEats}, int{rivalEats}));
     EXPECT_EQ(lab.Stored("PlayerScore"), playerEats ? 100 * rivalLevel : 0);
   }
 }

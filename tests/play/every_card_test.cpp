@@ -10,12 +10,16 @@ namespace {
 /// A match in which one card is a step from its goal, and the only one left to get.
 struct CardHunt : ArenaPlay {
   CardHunt(int card, int index, bool girl)
-      : ArenaPlay(index, 1, [card](Store& store) {
-          for (const int other : AllCards()) StoreGotten(store, other, other != card);
-          StoreCurrentValue(store, card, CardOf(card).steps - 1);
-          store.Set(keys::card35FixedGotten, card == 35 ? 0 : 1);
-          for (const auto& repaired : {keys::card5FixGotten, keys::card16FixGotten}) store.Set(repaired, 1);
-        }, girl) {
+      : ArenaPlay(
+            index, 1,
+            [card](Store& store) {
+              for (const int other : AllCards()) StoreGotten(store, other, other != card);
+              StoreCurrentValue(store, card, CardOf(card).steps - 1);
+              store.Set(keys::card35FixedGotten, card == 35 ? 0 : 1);
+              for (const auto& repaired : {keys::card5FixGotten, keys::card16FixGotten})
+                store.Set(repaired, 1);
+            },
+            girl) {
     GameServicesManager::Instance(game).LogInGoogleAccount();  // as the start menu would have
     if (index != sceneIndex::race) ClearTheField();
   }
@@ -64,7 +68,8 @@ struct CardHunt : ArenaPlay {
     std::vector<const Collider*> colliders;
     for (const Object* object : CurrentScene().WithTag(tag)) {
       for (const auto& component : object->Components()) {
-        if (const auto* collider = dynamic_cast<const Collider*>(component.get())) colliders.push_back(collider);
+        if (const auto* collider = dynamic_cast<const Collider*>(component.get()))
+          colliders.push_back(collider);
       }
     }
     return colliders;
@@ -159,7 +164,8 @@ TEST_P(EveryCard, IsEarnedInPlayPopsUpUnlocksItsAchievementAndJoinsTheAlbum) {
   const int card = GetParam();
   const std::string face = "cards/face" + std::to_string(card);
   const auto ways = Ways();
-  const auto way = std::ranges::find_if(ways, [&](const Way& each) { return std::ranges::count(each.cards, card) > 0; });
+  const auto way =
+      std::ranges::find_if(ways, [&](const Way& each) { return std::ranges::count(each.cards, card) > 0; });
   ASSERT_NE(way, ways.end());
 
   CardHunt hunt(card, way->scene, way->girl);
