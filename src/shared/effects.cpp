@@ -29,10 +29,10 @@ IceCubeControl::IceCubeControl(Object& object)
     : Component(object), iceCubeSprite(AddAnimatedSprite(object, "iceCube", 0)) {}
 
 void IceCubeControl::OnStart() {
-  CallAfter(6s, &IceCubeControl::Break);
+  CallAfter(6s, &IceCubeControl::ActiveBreak);
   object.DestroyAfter(7s);
 }
 
-void IceCubeControl::Break() { object.Get<Animator>().SetTrigger("Break"); }
+void IceCubeControl::ActiveBreak() { object.Get<Animator>().SetTrigger("Break"); }
 
 }  // namespace morvane

@@ -38,7 +38,7 @@ class IceCubeControl : public Component {
   SpriteRenderer& iceCubeSprite;
 
  private:
-  void Break();
+  void ActiveBreak();
 };
 
 }  // namespace morvane
