@@ -63,6 +63,11 @@ void DinoMain::OnFrame() {
   if (comunication.Due(Now())) UpdateAnimator();
 }
 
+// At the outer walls its DinoAI picks the heading, which a random turn would undo.
+void DinoMain::OnCollisionStay(Object& other) {
+  if (other.tag == Tag::Obstacle) OnObstacle();
+}
+
 void DinoMain::UpdateAnimator() { animator.SetFloat("Speed", Pace(body)); }
 
 void DinoMain::OnZombieTouch(Object& zombie) {

@@ -44,6 +44,7 @@ class DinoMain : public WanderingCreature {
   void UpdateAnimator();
 
   void OnFrame() override;
+  void OnCollisionStay(Object& other) override;
 
   bool dead = false;
 
