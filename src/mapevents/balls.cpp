@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "mapevents/ball_order.h"
 #include "shared/depth.h"
 #include "shared/effects.h"
 #include "shared/map/map.h"
@@ -103,11 +104,6 @@ void BallSP::ResetBallPosition() {
   object.SetPosition(ballResetPosition);
 }
 
-void SnowBallOrder::PositionToInt() {
-  ballImage.sortingOrder = DepthOrder(object.Position().y);
-  shadow.sortingOrder = ballImage.sortingOrder - 1;
-}
-
 SnowBallSP::SnowBallSP(Object& object)
     : Component(object),
       snowBall(AddAnimatedSprite(object.AddChild("Ball", {0, 1}), "snowball", 0)),
@@ -117,7 +113,7 @@ SnowBallSP::SnowBallSP(Object& object)
       breakSound(object.Add<AudioSource>("SnowballBreak")),
       startPos(object.Position()) {
   breakSound.range = 90;
-  object.Add<SnowBallOrder>(snowBall, shadow);
+  object.Add<SnowBallOrder>(snowBall, shadow, 0.075s);
   ResetSnowBall();
 }
 

@@ -55,23 +55,6 @@ class BallSP : public Football {
   bool goalOnlyOneTime = false, resetBallOnlyOneTime = false;
 };
 
-/// Sorts the snowball and its shadow by depth.
-class SnowBallOrder : public Component {
- public:
-  SnowBallOrder(Object& object, SpriteRenderer& ballImage, SpriteRenderer& shadow)
-      : Component(object), ballImage(ballImage), shadow(shadow) {}
-
-  void PositionToInt();
-
-  void OnFrame() override {
-    if (orderTime.Due(Now())) PositionToInt();
-  }
-
- private:
-  SpriteRenderer &ballImage, &shadow;
-  Poll orderTime{0.075s};
-};
-
 /// The snowball, which grows with every kick until it is too big or hits something.
 class SnowBallSP : public Component {
  public:

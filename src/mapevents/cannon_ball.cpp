@@ -2,8 +2,8 @@
 
 #include <utility>
 
+#include "mapevents/ball_order.h"
 #include "shared/collider_kinds.h"
-#include "shared/depth.h"
 #include "shared/effects.h"
 
 namespace morvane {
@@ -14,7 +14,8 @@ CannonBallControl::CannonBallControl(Object& object, float side, Gunner* shooter
       step(StepFrom(object.Position().y, side)),
       shooter(shooter) {
   object.tag = Tag::Explossion;
-  object.Add<BallPiratesOrder>();
+  auto& ballShadow = object.AddChild("Shadow").Add<SpriteRenderer>("pirates/cannonBallShadow");
+  object.Add<BallPiratesOrder>(AddAnimatedSprite(object, "cannonBall", 0), ballShadow, 0.2s);
   object.DestroyAfter(10s);
   ballCollider.SetEnabled(false);
   CallAfter(0.35s, &CannonBallControl::ActiveCollider);
@@ -24,22 +25,6 @@ void CannonBallControl::OnTriggerBegin(Object& other) {
   if (other.tag != Tag::Zombie || !shooter || std::exchange(killBallOnlyOneTime, true)) return;
   shooter->KillBallCannon();
   CallAfter(0.2s, &CannonBallControl::ReadyKillAgain);
-}
-
-BallPiratesOrder::BallPiratesOrder(Object& object)
-    : Component(object),
-      ballShadow(object.AddChild("Shadow").Add<SpriteRenderer>("pirates/cannonBallShadow")),
-      ballAnim(AddAnimatedSprite(object, "cannonBall", 0)) {
-  PositionToInt();
-}
-
-void BallPiratesOrder::OnFrame() {
-  if (order.Due(Now())) PositionToInt();
-}
-
-void BallPiratesOrder::PositionToInt() {
-  ballAnim.sortingOrder = DepthOrder(object.Position().y);
-  ballShadow.sortingOrder = ballAnim.sortingOrder - 1;
 }
 
 }  // namespace morvane

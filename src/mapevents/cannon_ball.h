@@ -1,7 +1,6 @@
 #pragma once
 
 #include "arena/map_hooks.h"
-#include "platform/drawing/sprite_renderer.h"
 #include "platform/physics/collider.h"
 
 namespace morvane {
@@ -30,19 +29,6 @@ class CannonBallControl : public Component {
   Vec2 step;
   Gunner* shooter;
   bool killBallOnlyOneTime = false;
-};
-
-/// Draws a cannon ball over its shadow, and sorts both among what stands.
-class BallPiratesOrder : public Component {
- public:
-  explicit BallPiratesOrder(Object& object);
-
-  void OnFrame() override;
-  void PositionToInt();
-
- private:
-  SpriteRenderer &ballShadow, &ballAnim;
-  Poll order{0.2s};
 };
 
 }  // namespace morvane
