@@ -14,6 +14,7 @@ using OrderControlSPDomination = OrderControlSP;
 using OrderControlAISPDomination = OrderControlAISP;
 using MiniMapManagerSPDomination = MinimapManagerSP;
 using MiniMapManagerAISPDomination = MinimapManagerAISP;
+using UIManagerSPDomination = UIManagerSP;
 using UIVariablesSPDomination = UIVariablesSP;
 using RankingMatchSPDomination = RankingMatchSP;
 

@@ -11,7 +11,8 @@ constexpr Vec2 iconSize{52, 52};
 constexpr TextStyle label{.size = 30, .align = Align::Left};
 
 /// An icon and a caption that start at `left`.
-void AddLabel(Object& parent, std::string name, std::string_view icon, std::string caption, Vec2 left) {
+void AddLabel(Object& parent, const std::string& name, std::string_view icon, std::string caption,
+              Vec2 left) {
   AddImage(parent, name + "Icon", icon, Placement::Centred(left + Vec2{26, 0}, iconSize));
   AddText(parent, name + "Text", std::move(caption), Placement::Centred(left + Vec2{139, 0}, {150, 40}),
           label);
@@ -41,7 +42,8 @@ OptionsPanel::OptionsPanel(Object& object, VirtualJoystick& joystick, AudioSourc
 }
 
 void OptionsPanel::AddVolumes() {
-  const auto addRow = [&](std::string name, std::string_view icon, std::string caption, float y) -> Slider& {
+  const auto addRow = [&](const std::string& name, std::string_view icon, std::string caption,
+                          float y) -> Slider& {
     AddLabel(panel, name, icon, std::move(caption), {-350, y});
     return AddSlider(panel, name + "Slider", Placement::Centred({100, y}, {460, 66}), Mixer::silence, 0);
   };

@@ -28,9 +28,10 @@ class SnowLayer : public Renderer {
     for (const Vec2 home : flakes) {
       const auto sway = static_cast<float>(std::sin(Now().count() + home.x));
       const Vec2 at = object.DrawnPosition(view.between) + home + Vec2{sway, 0};
-      for (float x = firstAfter(area.min.x, at.x); x < area.max.x; x += wrapHeight) {
-        for (float y = firstAfter(area.min.y, at.y); y < area.max.y; y += wrapHeight)
-          DrawSprite(list, view, flake, Affine::Move({x, y}) * Affine::Turn(40 * sway), colors::white, {});
+      const Vec2 first{firstAfter(area.min.x, at.x), firstAfter(area.min.y, at.y)};
+      for (Vec2 column = first; column.x < area.max.x; column += {wrapHeight, 0}) {
+        for (Vec2 copy = column; copy.y < area.max.y; copy += {0, wrapHeight})
+          DrawSprite(list, view, flake, Affine::Move(copy) * Affine::Turn(40 * sway), colors::white, {});
       }
     }
   }

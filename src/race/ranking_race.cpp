@@ -11,7 +11,7 @@ void RankingRace::OnFrame() {
 
 void RankingRace::Refresh() {
   zombies = scene.All<Racer>();
-  std::ranges::stable_sort(zombies, [](Racer* a, Racer* b) { return sort::Compare(*a, *b) > 0; });
+  std::ranges::stable_sort(zombies, [](Racer* a, Racer* b) { return std::is_gt(sort::Compare(*a, *b)); });
   WriteRows();
 }
 

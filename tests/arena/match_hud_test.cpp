@@ -1,4 +1,5 @@
 #include "arena/interface_fixture.h"
+#include "shared/virtual_joystick.h"
 
 namespace morvane {
 namespace {
@@ -38,6 +39,17 @@ TEST_F(MatchHud, TheStickSteersInEachModeAndLetsGoWhenItShould) {
     game.input.CancelPointers();
     EXPECT_EQ(Stick(), Vec2{});
   }
+}
+
+TEST(VirtualJoystickHouse, FloatsUnderTheFingerWhateverModeIsStored) {
+  EmptyGame play;
+  play.game.store.Set(keys::savedControlMode, 1);
+  const auto& stick = AddJoystickWidgets(play.scene.Canvas()).Add<VirtualJoystickHouse>();
+  play.game.input.PointerDown(0, {900, 200});
+  play.game.input.PointerMove(0, {800, 200});
+  EXPECT_EQ(std::pair(stick.Horizontal(), stick.object.visible), std::pair(-1.0f, true));
+  play.game.input.PointerUp(0, {800, 200});
+  EXPECT_EQ(std::pair(stick.Horizontal(), stick.object.visible), std::pair(0.0f, false));
 }
 
 TEST_F(MatchHud, TheKeysSteerWithinTheDeadZoneAndASwipeEndsWithItsMode) {

@@ -1,7 +1,6 @@
 #include "composer.h"
 
 #include <algorithm>
-#include <ranges>
 #include <sstream>
 #include <utility>
 
@@ -69,7 +68,7 @@ std::string Composer::Copy(Element element, Names without) {
   const std::string name(element.Name());
   const std::string outerTint = std::exchange(tint, TintOf(element, tint));
   const std::string content = element.IsSprite() ? Framed(element) : CopyChildren(element);
-  const std::string copy = '<' + name + Attributes(element, without) + '>' + content + "</" + name + '>';
+  std::string copy = '<' + name + Attributes(element, without) + '>' + content + "</" + name + '>';
   tint = outerTint;
   return copy;
 }
@@ -112,7 +111,8 @@ std::string Composer::Definitions() {
 std::string Composer::Attributes(Element element, Names without) {
   const Sheet& sheet = *element.sheet;
   if (sheetsSeen.insert(&sheet).second) {
-    for (const Element style : sheet.styles | std::views::reverse) pending.push_back({style, ""});
+    for (auto style = sheet.styles.rbegin(); style != sheet.styles.rend(); ++style)
+      pending.push_back({*style, ""});
   }
 
   std::string attributes;

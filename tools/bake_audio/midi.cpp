@@ -63,6 +63,7 @@ double MidiSeconds(std::string_view bytes) {
   Reader file{bytes};
   file.Take(12);
   const unsigned ticksPerBeat = file.Number(2);
+  if (ticksPerBeat == 0) throw std::runtime_error("the score has no beat");
 
   unsigned beats = 0, microsecondsPerBeat = 0;
   while (!file.bytes.empty()) {

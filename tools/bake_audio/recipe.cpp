@@ -83,7 +83,7 @@ Sound Recipes::Render(const toml::table& recipe) {
   if (const auto length = recipe["length"].value<double>()) sound.samples.resize(FramesIn(*length));
   const auto fade = Numbers(recipe, "fade", {0});
   Fade(sound, fade.front(), fade.back());
-  if (const std::string effects = Effects(recipe); !effects.empty()) sound = studio.Apply(sound, effects);
+  if (std::string effects = Effects(recipe); !effects.empty()) sound = studio.Apply(sound, effects);
 
   // Layers start out equally loud, so that `gain` alone states their balance.
   Scale(sound, FromDecibels(-20 - Loudness(sound, 0.1)));

@@ -44,7 +44,7 @@ void MixInto(Sound& mix, const Sound& layer, double atSeconds, double factor) {
 void Fade(Sound& sound, double inSeconds, double outSeconds) {
   // Squared, since a straight ramp seems to hang on and then drop.
   const auto ramp = [&](std::size_t samples, double seconds) {
-    const double part = static_cast<double>(samples / sound.channels) / sampleRate;
+    const double part = static_cast<double>(samples) / sound.channels / sampleRate;
     return part < seconds ? static_cast<float>(part * part / (seconds * seconds)) : 1.0f;
   };
   const std::size_t size = sound.samples.size();

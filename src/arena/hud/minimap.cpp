@@ -48,10 +48,8 @@ MinimapManagerSP::MinimapManagerSP(Object& object)
 
 void MinimapManagerSP::CalculateMiniMap() {
   MinimapMarker::CalculateMiniMap();
-  marker->color = MarkerColor();
+  marker->color = object.Get<Zombie>().zombieColor;
   marker->object.BringToFront();
 }
-
-Color MinimapManagerSP::MarkerColor() const { return object.Get<Zombie>().zombieColor; }
 
 }  // namespace morvane

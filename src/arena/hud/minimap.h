@@ -51,9 +51,6 @@ class MinimapManagerSP : public MinimapMarker {
  public:
   explicit MinimapManagerSP(Object& object);
   void CalculateMiniMap() override;
-
- protected:
-  virtual Color MarkerColor() const;
 };
 
 }  // namespace morvane

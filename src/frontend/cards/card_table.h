@@ -1,7 +1,7 @@
 #pragma once
 
 #include <array>
-#include <ranges>
+#include <numeric>
 #include <string_view>
 
 #include "frontend/services/achievement_ids.h"
@@ -107,6 +107,10 @@ inline constexpr std::array<Card, cardCount> cardTable{{
 
 /// Cards are numbered from 1.
 constexpr const Card& CardOf(int card) { return cardTable.at(card - 1); }
-constexpr auto AllCards() { return std::views::iota(1, cardCount + 1); }
+constexpr std::array<int, cardCount> AllCards() {
+  std::array<int, cardCount> numbers{};
+  std::iota(numbers.begin(), numbers.end(), 1);
+  return numbers;
+}
 
 }  // namespace morvane

@@ -26,7 +26,7 @@ class LocalGameServices : public GameServices {
  private:
   bool IsUnlocked(std::string_view achievement) const;
   void Later(std::function<void()> answer);
-  void Answer(std::function<void()> answer) { answer(); }
+  void Answer(const std::function<void()>& answer) { answer(); }
   void Open(Object& newView);
 
   bool signedIn = false;

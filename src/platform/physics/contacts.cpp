@@ -10,7 +10,8 @@ void Contacts::Touch(Object& a, Object& b) {
 
 void Contacts::Settle() {
   std::ranges::sort(now, {}, &Pair::ids);
-  now.erase(std::ranges::unique(now, {}, &Pair::ids).begin(), now.end());
+  now.erase(std::unique(now.begin(), now.end(), [](const Pair& a, const Pair& b) { return a.ids == b.ids; }),
+            now.end());
 
   for (const Pair& pair : before) {
     if (!std::ranges::binary_search(now, pair.ids, {}, &Pair::ids)) Tell(pair, ContactPhase::End);

@@ -1,7 +1,5 @@
 #include "platform/ui/layout.h"
 
-#include <ranges>
-
 #include "platform/animation/animator.h"
 #include "platform/game.h"
 #include "platform/ui/rect_transform.h"
@@ -71,8 +69,8 @@ Object* Hit(Object& object, const Frame& parent, Vec2 point) {
   const Frame frame = FrameWithin(parent, *rect);
   const bool inside = frame.OnCanvas().Contains(point);
   if (rect->clipsChildren && !inside) return nullptr;
-  for (Object* child : std::views::reverse(object.Children())) {
-    if (Object* hit = Hit(*child, frame, point)) return hit;
+  for (auto child = object.Children().rbegin(); child != object.Children().rend(); ++child) {
+    if (Object* hit = Hit(**child, frame, point)) return hit;
   }
   const auto* handler = object.Find<PointerHandler>();
   return inside && (rect->blocksPointer || (handler && handler->enabled)) ? &object : nullptr;

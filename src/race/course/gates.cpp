@@ -16,8 +16,9 @@ constexpr float gateThickness = 1;
 /// The middles of equal shares of the band, each about `step` long.
 std::vector<float> Spread(Band band, float step) {
   const float count = std::max(1.0f, std::round(band.Size() / step));
-  std::vector<float> places;
-  for (float share = 0.5f; share < count; ++share) places.push_back(band.from + band.Size() * share / count);
+  std::vector<float> places(static_cast<std::size_t>(count));
+  float share = 0.5f;
+  for (float& place : places) place = band.from + band.Size() * share++ / count;
   return places;
 }
 

@@ -1,6 +1,6 @@
 #include "shared/map/ground_shape.h"
 
-#include <ranges>
+#include <algorithm>
 
 namespace morvane {
 namespace {
@@ -51,7 +51,7 @@ GroundShape::GroundShape(const Data& data) : name(data.TextOr("name", "")) {
   const bool isPath = data.Find("width") != nullptr;
   Points points;
   for (const Data& point : data["points"].Items()) points.push_back(point.Point());
-  points.erase(std::ranges::unique(points).begin(), points.end());
+  points.erase(std::unique(points.begin(), points.end()), points.end());
   const bool closed = !isPath || (points.size() > 3 && points.front() == points.back());
   if (closed && points.size() > 1 && points.front() == points.back()) points.pop_back();
   if (points.size() < (isPath ? 2U : 3U)) data["points"].Fail("expected more points");

@@ -1,7 +1,5 @@
 #include "shared/map/scenery.h"
 
-#include <ranges>
-
 #include "platform/drawing/sprite_renderer.h"
 #include "platform/game.h"
 #include "shared/depth.h"
@@ -69,8 +67,8 @@ std::vector<Vec2> Scenery::SpotsOf(const Data& placing, Random& random) const {
 }
 
 std::string_view Scenery::GroundAt(Vec2 spot) const {
-  for (const GroundShape& shape : std::views::reverse(ground)) {
-    if (!shape.name.empty() && shape.Contains(spot)) return shape.name;
+  for (auto shape = ground.rbegin(); shape != ground.rend(); ++shape) {
+    if (!shape->name.empty() && shape->Contains(spot)) return shape->name;
   }
   return "ground";
 }
