@@ -65,10 +65,12 @@ void Art::Read(const std::string& name, Atlas& atlas) const {
     for (Texture& texture : atlas.pages.emplace_back()) {
       texture.width = sizes[number].Items(2)[0].Int() >> level;
       texture.height = sizes[number].Items(2)[1].Int() >> level;
-      texture.file = folder / (name + "-" + std::to_string(number) + "-" + std::to_string(level++) + ".png");
-      if (alone) continue;
-      texture.companions = &atlas.loadedTogether;
-      atlas.loadedTogether.push_back(&texture);
+      texture.file = folder / (name + "-" + std::to_string(number) + "-" + std::to_string(level) + ".png");
+      if (!alone) {
+        texture.companions = &atlas.loadedTogether[level];
+        atlas.loadedTogether[level].push_back(&texture);
+      }
+      ++level;
     }
   }
   for (const Data& entry : index.EntriesOf("sprites")) {

@@ -23,7 +23,8 @@ class Art {
  private:
   struct Atlas {
     std::deque<Page> pages;
-    std::vector<Texture*> loadedTogether;
+    /// For each size of page.
+    std::array<std::vector<Texture*>, std::tuple_size_v<Page>> loadedTogether;
     std::map<std::string, Sprite, std::less<>> sprites;
   };
   void Read(const std::string& name, Atlas& atlas) const;

@@ -66,18 +66,18 @@ Vec2 Screen::PixelSize() const {
   return {static_cast<float>(width), static_cast<float>(height)};
 }
 
-SDL_Texture* Screen::Upload(Texture& texture, const void* pixels, int pitch) {
-  if (!texture.onScreen) {
-    SDL_Texture* created = SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_ABGR8888,
-                                             SDL_TEXTUREACCESS_STATIC, texture.width, texture.height);
-    if (!created) Fail("a texture cannot be made");
-    SDL_SetTextureBlendMode(created, SDL_BLENDMODE_BLEND);
-    texture.onScreen.reset(created, [keep = renderer](SDL_Texture* done) { SDL_DestroyTexture(done); });
-  }
-  auto* uploaded = static_cast<SDL_Texture*>(texture.onScreen.get());
-  SDL_UpdateTexture(uploaded, nullptr, pixels, pitch);
+void Screen::MakeRoomFor(Texture& texture) {
+  SDL_Texture* created = SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STATIC,
+                                           texture.width, texture.height);
+  if (!created) Fail("a texture cannot be made");
+  SDL_SetTextureBlendMode(created, SDL_BLENDMODE_BLEND);
+  texture.onScreen.reset(created, [keep = renderer](SDL_Texture* done) { SDL_DestroyTexture(done); });
+}
+
+void Screen::Upload(Texture& texture, const void* pixels, int pitch) {
+  if (!texture.onScreen) MakeRoomFor(texture);
+  SDL_UpdateTexture(static_cast<SDL_Texture*>(texture.onScreen.get()), nullptr, pixels, pitch);
   texture.pixelsChanged = false;
-  return uploaded;
 }
 
 void Screen::LoadFiles(const DrawList& picture, Cache& cache) {
@@ -96,6 +96,7 @@ void Screen::LoadFiles(const DrawList& picture, Cache& cache) {
       decoding.emplace_back(texture, std::async(std::launch::async, Decode, texture));
     }
   }
+  for (auto& [texture, decoded] : decoding) MakeRoomFor(*texture);  // while the other threads decode
   for (auto& [texture, decoded] : decoding) {
     const Surface image = decoded.get();
     Upload(*texture, image->pixels, image->pitch);

@@ -7,7 +7,6 @@
 #include "platform/drawing/draw_list.h"
 
 struct SDL_Renderer;
-struct SDL_Texture;
 struct SDL_Window;
 
 namespace morvane {
@@ -29,7 +28,8 @@ class Screen {
 
  private:
   void LoadFiles(const DrawList& picture, Cache& cache);
-  SDL_Texture* Upload(Texture& texture, const void* pixels, int pitch);
+  void MakeRoomFor(Texture& texture);
+  void Upload(Texture& texture, const void* pixels, int pitch);
 
   SDL_Window* window;
   /// Shared with the textures, which must not outlive it.
