@@ -16,11 +16,6 @@ void UIRace::OnStep() {
   UpdateJoystick();
 }
 
-void UIRace::KeepHands(Team team) {
-  const Sprite* shown = scene.Get<Animator>("HandsCycle").CurrentSprite();
-  if (!shown->name.ends_with(Traits(team).name)) ActiveHands(team);
-}
-
 void UIRace::UpdateRaceSlider() {
   raceSlider.SetValue(zombieMain.posX);
   sliderImage.color = zombieMain.zombieColor;

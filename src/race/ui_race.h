@@ -12,8 +12,6 @@ class UIRace : public HudCore {
 
   void UpdateRaceSlider();
   void UpdateJoystick() { joystickImage.color = joystickStick.color = zombieMain.zombieColor; }
-  /// Turns the colour-cycle hint only if it shows another team, since each turn makes it jump.
-  void KeepHands(Team team);
   void GetCard(int card) { ShowCard(card); }
 
   void OnStep() override;

@@ -11,7 +11,7 @@ namespace morvane {
 enum class Tag : std::uint8_t {
   Untagged,
   // clang-format off
-  Zombie, Player, ZombieAI,
+  Zombie, Player,
   Obstacle, EndMap, AIEndMap, AIWallLeft, AIWallTop, AIWallRight, AIWallDown, AIWallUpdate,
   ColorBarrelRed, ColorBarrelCyan, ColorBarrelGreen, LaserBlue,
   Explossion, Dino, Twister, Ice, Jelly, Seagull, Dart, Fire, Bubble, BubbleBarrel,
@@ -25,7 +25,7 @@ enum class Tag : std::uint8_t {
 inline constexpr auto tagNames = std::to_array<std::string_view>({
     "Untagged",
     // clang-format off
-    "Zombie", "Player", "ZombieAI",
+    "Zombie", "Player",
     "Obstacle", "EndMap", "AIEndMap", "AIWallLeft", "AIWallTop", "AIWallRight", "AIWallDown", "AIWallUpdate",
     "ColorBarrelRed", "ColorBarrelCyan", "ColorBarrelGreen", "LaserBlue",
     "Explossion", "Dino", "Twister", "Ice", "Jelly", "Seagull", "Dart", "Fire", "Bubble", "BubbleBarrel",

@@ -206,6 +206,15 @@ TEST(ClassicMatch, ARivalChasesItsPreyAndFleesItsEater) {
   }
 }
 
+TEST(ClassicMatch, TheColourHintTurnsOnlyWhenTheTeamChanges) {
+  Duel duel;
+  const auto& hint = duel.CurrentScene().Get<Animator>("HandsCycle");
+  const auto turns = [&] { return hint.CurrentPose().Root().rotation != 0; };
+  EXPECT_FALSE(duel.WaitUntil(turns, 3s));
+  duel.player.ChangeColorTo(AnotherTeam(*TeamOf(duel.player.zombieColor), duel.game.random));
+  EXPECT_TRUE(duel.WaitUntil(turns, 0.1s));
+}
+
 TEST(ClassicMatch, TheRightSoundsPlay) {
   Duel duel;
   EXPECT_THAT(duel.Sounds(), testing::IsSupersetOf({"MusicGraves", "AmbienceGraves"}));

@@ -119,7 +119,7 @@ void ZombieMainSP::MeetBeast() {
     cards.OnBitten();
   } else if (!std::exchange(eatDinoOnlyOneTime, true)) {
     CallAfter(10s, &ZombieMainSP::EatDinoReady);
-    dinoKillsLeft += 5;
+    if (dinoKillsLeft == 0) dinoKillsLeft = 5;
     zombieSound->ZombieSqueeze();
     AddZombiePoints(2000);
     if (IsPurple()) cards.OnPurpleBeastMeal();

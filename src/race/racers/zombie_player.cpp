@@ -61,7 +61,7 @@ void ZombiePlayer::OnFrame() {
 }
 
 void ZombiePlayer::HandsCycleWatchDog() {
-  if (const auto team = TeamOf(zombieColor)) zombieUI.KeepHands(*team);
+  if (const auto team = TeamOf(zombieColor)) zombieUI.ActiveHands(*team);
 }
 
 void ZombiePlayer::OnStep() {

@@ -1,5 +1,7 @@
 #include "shared/hud/hud_core.h"
 
+#include <utility>
+
 namespace morvane {
 
 HudCore::HudCore(Object& object)
@@ -20,6 +22,7 @@ void HudCore::UpdateKills(Color color, int kills) {
 }
 
 void HudCore::ActiveHands(Team team) {
+  if (std::exchange(handsTeam, team) == team) return;  // or the hint would spin at every reminder
   // Of two changes within a frame, only the last counts.
   handsCycleAnimator.Rebind();
   handsCycleAnimator.SetTrigger("ActivateHandsCycle" + std::string(Traits(team).name));

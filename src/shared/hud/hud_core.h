@@ -33,6 +33,7 @@ class HudCore : public Component {
  private:
   Animator& uiAnimator;
   Animator& handsCycleAnimator;
+  std::optional<Team> handsTeam;
   Text& scoreUI;
   Image& killsImage;
   Text& killsText;
