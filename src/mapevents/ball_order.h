@@ -9,7 +9,7 @@ namespace morvane {
 class BallOrder : public Component {
  public:
   BallOrder(Object& object, SpriteRenderer& ballImage, SpriteRenderer& shadow, Seconds orderTime)
-      : Component(object), ballImage(ballImage), shadow(shadow), order(orderTime) {
+      : Component(object), ballImage(ballImage), shadow(shadow), order{orderTime} {
     PositionToInt();
   }
 

@@ -111,7 +111,7 @@ Sound Recipes::Source(const toml::table& recipe) {
 }
 
 std::string Recipes::Effects(const toml::table& recipe) const {
-  const std::string effects = recipe["fx"].value_or("");
+  std::string effects = recipe["fx"].value_or("");
   const auto room = recipe["room"].value<std::string>();
   if (!room) return effects;
   const auto reverb = common["rooms"][*room].value<std::string>();
