@@ -66,12 +66,8 @@ struct CardHunt : ArenaPlay {
 
   std::vector<const Collider*> AllColliders(Tag tag) {
     std::vector<const Collider*> colliders;
-    for (const Object* object : CurrentScene().WithTag(tag)) {
-      for (const auto& component : object->Components()) {
-        if (const auto* collider = dynamic_cast<const Collider*>(component.get()))
-          colliders.push_back(collider);
-      }
-    }
+    for (const Object* object : CurrentScene().WithTag(tag))
+      std::ranges::copy(object->All<Collider>(), std::back_inserter(colliders));
     return colliders;
   }
 };

@@ -29,9 +29,7 @@ Interest InterestIn(const Object& thing, const ArenaPlayer& player, bool bySize)
 /// A heading that slides round an obstacle ahead instead of pressing on it.
 Vec2 Skirting(Vec2 heading, const ArenaPlayer& player, const Object& obstacle) {
   const Shape& circle = player.figure.Worn().circle.Facing(player.facingRight);
-  for (const auto& component : obstacle.Components()) {
-    const auto* solid = dynamic_cast<const Collider*>(component.get());
-    if (!solid) continue;
+  for (const Collider* solid : obstacle.All<Collider>()) {
     const Vec2 to = solid->Bounds().Centre() - player.object.Position() - circle.offset;
     const bool near = to.Length() < solid->GetShape().Radius() + circle.Radius() + 2.5f;
     const Vec2 round = to.Normalized().Perpendicular();

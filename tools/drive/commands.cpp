@@ -37,10 +37,7 @@ class Words {
 double Rounded(double value) { return std::round(value * 1000) / 1000; }
 
 bool IsLive(const Object& object) {
-  return std::ranges::any_of(object.Components(), [](const auto& component) {
-    const auto* collider = dynamic_cast<const Collider*>(component.get());
-    return collider && collider->IsEnabled();
-  });
+  return std::ranges::any_of(object.All<Collider>(), &Collider::IsEnabled);
 }
 
 Json State(Driver& driver) {

@@ -35,12 +35,7 @@ ArenaPlayer::ArenaPlayer(Object& object, FormTable forms, float gameSpeed)
   girl = gameManager.booGirlSelected;
   zombiesAICollider.object.tag = Tag::Player;
   zombiesAICollider.SetEnabled(false);
-
-  // A giant can hide the player altogether, but never this arrow.
-  Object& marker = figure.zombieNameText.object.AddChild("Marker", {0, 2.3f});
-  marker.scale = {0.55f, 0.55f};
-  marker.Add<Animator>("bob");
-  marker.Add<SpriteRenderer>("ui/arrow", orders::sky);
+  figure.MarkAsPlayer();
 }
 
 void ArenaPlayer::OnStart() {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <ranges>
 #include <string>
 #include <typeinfo>
 #include <vector>
@@ -53,6 +54,14 @@ class Object : public Tracked {
     T* found = Find<T>();
     if (!found) ThrowMissing(typeid(T));
     return *found;
+  }
+
+  /// Every component that is a T, in the order they were added.
+  template <class T>
+  auto All() const {
+    return components |
+           std::views::transform([](const auto& component) { return dynamic_cast<T*>(component.get()); }) |
+           std::views::filter([](T* found) { return found != nullptr; });
   }
 
   const std::vector<std::unique_ptr<Component>>& Components() const { return components; }

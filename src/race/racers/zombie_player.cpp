@@ -4,7 +4,6 @@
 
 #include "race/game_manager_race.h"
 #include "race/racers/player_controller.h"
-#include "shared/depth.h"
 
 namespace morvane {
 namespace {
@@ -32,10 +31,7 @@ ZombiePlayer::ZombiePlayer(Object& object)
                                        zombieUI.SetScoreColor(climbing ? colors::yellow : zombieColor);
                                      })),
       cards(game, [this](int card) { zombieUI.GetCard(card); }) {
-  // In a crowd of one colour, the player would soon be lost.
-  Object& coldDown = figure.look.AddChild("ColdDown", {0, 5});
-  coldDown.Add<Animator>("bob");
-  coldDown.Add<SpriteRenderer>("race/marker", orders::sky);
+  figure.MarkAsPlayer();
 }
 
 void ZombiePlayer::OnStart() {

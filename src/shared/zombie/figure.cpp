@@ -29,6 +29,14 @@ void Figure::AddFootballCollider() {
   UpdateColliders();
 }
 
+void Figure::MarkAsPlayer() {
+  // A giant can hide the player altogether, and a race is a crowd of one colour, but neither hides this.
+  Object& marker = zombieNameText.object.AddChild("Marker", {0, 2.6f});
+  marker.scale = {0.75f, 0.75f};
+  marker.Add<Animator>("bob");
+  marker.Add<SpriteRenderer>("ui/arrow", orders::sky);
+}
+
 void Figure::Wear(const Form& next) {
   form = next;
   AssignAnimators();

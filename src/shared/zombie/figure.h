@@ -24,6 +24,8 @@ class Figure : public Component {
   bool IsTouchable() const { return zombieCollider.IsEnabled(); }
   /// Gives it the circle that kicks balls.
   void AddFootballCollider();
+  /// Puts a bobbing arrow over the name, so that the player is found in a crowd or behind a giant.
+  void MarkAsPlayer();
 
   /// The parent of all that vanishes at a death.
   Object& look;
