@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <ranges>
 #include <string>
 #include <typeinfo>
 #include <vector>
@@ -58,10 +57,12 @@ class Object : public Tracked {
 
   /// Every component that is a T, in the order they were added.
   template <class T>
-  auto All() const {
-    return components |
-           std::views::transform([](const auto& component) { return dynamic_cast<T*>(component.get()); }) |
-           std::views::filter([](T* found) { return found != nullptr; });
+  std::vector<T*> All() const {
+    std::vector<T*> found;
+    for (const auto& component : components) {
+      if (auto* one = dynamic_cast<T*>(component.get())) found.push_back(one);
+    }
+    return found;
   }
 
   const std::vector<std::unique_ptr<Component>>& Components() const { return components; }

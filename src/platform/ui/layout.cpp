@@ -49,8 +49,9 @@ void Draw(const Object& object, const Frame& parent, const Affine& canvasToScree
   if (!rect) return;
   const Frame frame = FrameWithin(parent, *rect);
   if (frame.alpha <= 0) return;
-  for (const Graphic* graphic : object.All<Graphic>()) {
-    if (graphic->enabled)
+  for (const auto& component : object.Components()) {
+    const auto* graphic = dynamic_cast<const Graphic*>(component.get());
+    if (graphic && graphic->enabled)
       graphic->Draw(list, frame.Box(), canvasToScreen * frame.toCanvas * flipY, frame.alpha);
   }
   const Rect outerClip = list.clip;
