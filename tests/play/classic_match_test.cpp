@@ -200,8 +200,8 @@ TEST(ClassicMatch, ARivalChasesItsPreyAndFleesItsEater) {
     duel.Wait(4s);
     EXPECT_EQ(std::pair(duel.rival.zombieAI->seek, duel.rival.zombieAI->scape), std::pair(seeks, flees));
     if (seeks || flees) {
-      EXPECT_TRUE(
-          duel.WaitUntil([&] { return duel.rival.mover->MoveVector.x * (seeks ? -1 : 1) > 0.98f; }, 6s));
+      const float away = seeks ? -1 : 1;
+      EXPECT_TRUE(duel.WaitUntil([&] { return duel.rival.mover->MoveVector.x * away > 0.98f; }, 6s));
     }
   }
 }
@@ -238,8 +238,10 @@ TEST_P(EveryArena, KeepsItsRivalsInsideAndMovingAndBringsTheDeadBack) {
   constexpr int rounds = 20;
   for (int round = 0; round < rounds; ++round) {
     std::vector<Rect> roamed;
+    std::ranges::transform(rivals, std::back_inserter(roamed), [](const ArenaRival* rival) {
+      return Rect::Around(rival->object.Position(), {});
+    });
     std::vector<int> secondsDead(rivals.size());
-    for (const ArenaRival* rival : rivals) roamed.push_back(Rect::Around(rival->object.Position(), {}));
     for (int second = 0; second < 30; ++second) {
       play.Wait(1s);
       for (std::size_t i = 0; i < rivals.size(); ++i) {
