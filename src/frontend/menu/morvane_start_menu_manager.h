@@ -8,11 +8,11 @@
 
 namespace morvane {
 
-enum class Mode { Morvane, Race, Domination };
-
 /// The start menu: shows its screens, loads the chosen scene, and keeps the cards in step with the services.
 class MorvaneStartMenuManager : public Component {
  public:
+  enum class Mode { Morvane, Race, Domination };
+
   struct Tutorial {
     Object& view;
     Animator& animator;

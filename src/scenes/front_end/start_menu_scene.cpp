@@ -16,19 +16,19 @@ namespace {
 using Menu = MorvaneStartMenuManager;
 
 struct ModeLook {
-  Mode mode;
+  Menu::Mode mode;
   const char *button, *face, *infoButton;
   const char *title, *lesson, *quitButton;
   float x;
 };
 
 constexpr std::array<ModeLook, 3> modeLooks{{
-    {Mode::Morvane, "morvaneModeButton", "menu/modeClassic", "morvaneInfoButton", "CLASSIC",
+    {Menu::Mode::Morvane, "morvaneModeButton", "menu/modeClassic", "morvaneInfoButton", "CLASSIC",
      "tutorialClassic", "quitMorvaneInfoButton", -310},
-    {Mode::Race, "morvaneRaceModeButton", "menu/modeRace", "raceInfoButton", "RACE", "tutorialRace",
+    {Menu::Mode::Race, "morvaneRaceModeButton", "menu/modeRace", "raceInfoButton", "RACE", "tutorialRace",
      "quitRaceInfoButton", 0},
-    {Mode::Domination, "morvaneDominationButton", "menu/modeDomination", "dominationInfoButton", "DOMINATION",
-     "tutorialDomination", "quitDominationInfoButton", 310},
+    {Menu::Mode::Domination, "morvaneDominationButton", "menu/modeDomination", "dominationInfoButton",
+     "DOMINATION", "tutorialDomination", "quitDominationInfoButton", 310},
 }};
 
 constexpr float footY = 52;
@@ -106,23 +106,8 @@ MapScreen AddMapScreen(Object& canvas) {
   return screen;
 }
 
-/// The services, the social page and the volumes, in the bottom corners.
-void AddCornerButtons(Object& foot, AudioSource& click) {
-  Object& canvas = foot.scene.Canvas();
-  const auto add = [&](const char* name, const char* icon, Vec2 corner, float x) -> Button& {
-    return AddIconButton(foot, name, "ui/roundPurple", icon, Placement::At(corner, {x, footY}, roundSize))
-        .OnClick(click, &AudioSource::Play);
-  };
-  auto& services = canvas.scene.Create("GameServicesPanel").Add<GameServicesPanel>();
-  auto& links = canvas.scene.Create("AplicationManager").Add<AplicationManager>();
-  add("achievementsButton", "ui/iconAchievements", anchor::bottomLeft, 56)
-      .OnClick(services, &GameServicesPanel::ShowAchievements);
-  add("leaderboardButton", "ui/iconRanking", anchor::bottomLeft, 150)
-      .OnClick(services, &GameServicesPanel::OpenLeaderBoards);
-  add("faceBookButton", "ui/iconSocial", anchor::bottomRight, -150)
-      .OnClick(links, &AplicationManager::OpenFaceBook);
-  Button& open = add("volumesButton", "ui/iconSound", anchor::bottomRight, -56);
-
+/// Closing it without saving puts the sliders and the mixer back as they were stored.
+void AddVolumesDialog(Object& canvas, Button& open, AudioSource& click) {
   const Dialog dialog = AddDialog(canvas, "volumesView", "VOLUME", {600, 400}, "closeVolumesButton");
   MixLevels& levels = AddVolumeSliders(dialog.panel, Placement::Centred({0, 40}, {480, 170}));
   Button& save = AddTextButton(dialog.panel, "saveVolumesButton", "ui/buttonGreen", "SAVE",
@@ -133,6 +118,24 @@ void AddCornerButtons(Object& foot, AudioSource& click) {
   dialog.close.OnClick(levels, &MixLevels::LoadAudioState);
   for (Button* leave : {&save, &dialog.close})
     leave->OnClick(click, &AudioSource::Play).OnClick([&view = dialog.veil] { Hide(view); });
+}
+
+/// The services, the social page and the volumes, in the bottom corners.
+void AddCornerButtons(Object& foot, AudioSource& click) {
+  Scene& scene = foot.scene;
+  const auto add = [&](const char* name, const char* icon, Vec2 corner, float x) -> Button& {
+    return AddIconButton(foot, name, "ui/roundPurple", icon, Placement::At(corner, {x, footY}, roundSize))
+        .OnClick(click, &AudioSource::Play);
+  };
+  auto& services = scene.Create("GameServicesPanel").Add<GameServicesPanel>();
+  auto& links = scene.Create("AplicationManager").Add<AplicationManager>();
+  add("achievementsButton", "ui/iconAchievements", anchor::bottomLeft, 56)
+      .OnClick(services, &GameServicesPanel::ShowAchievements);
+  add("leaderboardButton", "ui/iconRanking", anchor::bottomLeft, 150)
+      .OnClick(services, &GameServicesPanel::OpenLeaderBoards);
+  add("faceBookButton", "ui/iconSocial", anchor::bottomRight, -150)
+      .OnClick(links, &AplicationManager::OpenFaceBook);
+  AddVolumesDialog(scene.Canvas(), add("volumesButton", "ui/iconSound", anchor::bottomRight, -56), click);
 }
 
 void AddCardsButton(Object& foot) {
