@@ -103,8 +103,12 @@ void BindAlbum(MorvaneStartMenuManager& menu, const CardAlbum::Widgets& widgets)
   }
   for (int set = 1; set < albumPageCount; ++set) {
     button(PageButtonName("next", set)).OnClick([&album, set] { album.ActivePage(set + 1); });
-    button(PageButtonName("previous", set)).OnClick([&menu, set] {
-      set == 1 ? menu.ActiveMenuCards() : menu.Album().ActivePage(set);
+    button(PageButtonName("previous", set)).OnClick([&menu, &album, set] {
+      if (set == 1) {
+        menu.ActiveMenuCards();  // which opens the album anew, on page 1
+      } else {
+        album.ActivePage(set);
+      }
     });
   }
   button("activeCardButton").OnClick(album, &CardAlbum::DissableActiveCard);
