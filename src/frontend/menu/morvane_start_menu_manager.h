@@ -67,6 +67,7 @@ class MorvaneStartMenuManager : public Component {
 
   void CheckAchievements();
   void ProcessAuthentication(bool success);
+  void SyncUnlockedAchievements(const std::vector<Achievement>& achievements);
   void LogReportResult(bool success);
 
   Widgets ui;
