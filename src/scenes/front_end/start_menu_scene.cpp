@@ -203,8 +203,16 @@ void BuildStartMenu(Scene& scene) {
   Object& loading = AddLoading(canvas);
 
   Object& manager = scene.Create("MorvaneStartMenuManager");
-  Menu& menu = manager.Add<Menu>(Menu::Widgets{modes, infoButtons, tutorials, maps.group, maps.images,
-                                               maps.picture, maps.title, arrow, loading, click},
+  Menu& menu = manager.Add<Menu>(Menu::Widgets{.modes = modes,
+                                               .infoButtons = infoButtons,
+                                               .tutorials = tutorials,
+                                               .maps = maps.group,
+                                               .mapImages = maps.images,
+                                               .startMapImage = maps.picture,
+                                               .startMapText = maps.title,
+                                               .arrowButtonAnimator = arrow,
+                                               .loadingImage = loading,
+                                               .click = click},
                                  album);
   manager.Add<CardsControl>();
   manager.Add<StartMenuCards>();
