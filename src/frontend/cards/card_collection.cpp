@@ -11,7 +11,7 @@ void CardCollection::LoadCardsValues() {
   RepairOnce(5, keys::card5FixGotten);
   RepairOnce(16, keys::card16FixGotten);
   // The menu believes either of card 35's flags.
-  if (store.Get(keys::card35FixedGotten) == 1) records.SupposeGotten(35, true);
+  if (store.Get(keys::card35FixedGotten) == 1) records.BelieveGotten(35, true);
 }
 
 void CardCollection::RepairOnce(int card, const Key<int>& repaired) {

@@ -12,7 +12,7 @@ CardProgress::CardProgress(Game& game, std::function<void(int card)> showPopUp)
 
 void CardProgress::LoadCardsValues() {
   records.Load();
-  records.SupposeGotten(35, game.store.Get(keys::card35FixedGotten) == 1);
+  records.BelieveGotten(35, game.store.Get(keys::card35FixedGotten) == 1);
 }
 
 void CardProgress::Advance(int card) {

@@ -35,8 +35,8 @@ class CardRecords {
 
   void SetGotten(int card, bool gotten);
   void SetCurrentValue(int card, int value);
-  /// Changes the copy only. Each reader weighs card 35's second flag in its own way.
-  void SupposeGotten(int card, bool gotten) { records.at(card - 1).gotten = gotten; }
+  /// Changes the copy, not the store: the menu and a match believe card 35's two flags differently.
+  void BelieveGotten(int card, bool gotten) { records.at(card - 1).gotten = gotten; }
 
  private:
   Store& store;
