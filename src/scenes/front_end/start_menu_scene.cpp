@@ -73,6 +73,22 @@ struct MapScreen {
   Text& title;
 };
 
+/// The row of thumbnails under the chosen map's panel.
+std::array<Image*, mapChoices.size()> AddMapButtons(Object& maps) {
+  std::array<Image*, mapChoices.size()> images{};
+  float x = -393;
+  for (std::size_t map = 0; map < mapChoices.size(); ++map, x += 131) {
+    const MapChoice& choice = mapChoices[map];
+    Object& button = AddButton(maps, std::string(choice.button), choice.thumbnail,
+                               Placement::Centred({x, -164}, {120, 124}))
+                         .object;
+    AddText(button, button.name + "Text", std::string(choice.label),
+            Placement::At(anchor::bottom, {0, -14}, {126, 28}), {.size = 23, .color = choice.textColor});
+    images[map] = &button.Get<Image>();
+  }
+  return images;
+}
+
 MapScreen AddMapScreen(Object& canvas) {
   Object& maps = AddGroup(canvas, "maps");
   AddImage(maps, "mapsShade", {}, Placement::Fill()).color = colors::ink.Faded(0.45f);
@@ -92,18 +108,7 @@ MapScreen AddMapScreen(Object& canvas) {
   AddImage(play, "playIcon", "ui/iconPlay", Placement::At(anchor::left, {50, 5}, {50, 50}));
   AddText(play, "playText", "PLAY", Placement::Centred({26, 5}, {130, 60}), {.size = 44});
 
-  MapScreen screen{maps, {}, start.Get<Image>(), title};
-  float x = -393;
-  for (std::size_t map = 0; map < mapChoices.size(); ++map, x += 131) {
-    const MapChoice& choice = mapChoices[map];
-    Object& button = AddButton(maps, std::string(choice.button), choice.thumbnail,
-                               Placement::Centred({x, -164}, {120, 124}))
-                         .object;
-    AddText(button, button.name + "Text", std::string(choice.label),
-            Placement::At(anchor::bottom, {0, -14}, {126, 28}), {.size = 23, .color = choice.textColor});
-    screen.images[map] = &button.Get<Image>();
-  }
-  return screen;
+  return {maps, AddMapButtons(maps), start.Get<Image>(), title};
 }
 
 /// Closing it without saving puts the sliders and the mixer back as they were stored.
