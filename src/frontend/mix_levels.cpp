@@ -32,7 +32,7 @@ MixLevels::MixLevels(Object& object, Slider& musicVolumeSlider, Slider& sfxVolum
 void MixLevels::LoadAudioState() {
   musicVolumeSlider.SetValue(StoredVolume(game.store, keys::musicVolume));
   sfxVolumeSlider.SetValue(StoredVolume(game.store, keys::sfxVolume));
-  ApplyStoredVolumes(game);  // a slider that was there already tells nobody
+  ApplyStoredVolumes(game);  // a slider already at the stored value tells the mixer nothing
 }
 
 void MixLevels::SaveAudioState() {

@@ -55,14 +55,14 @@ void OptionsPanel::AddVolumes() {
 void OptionsPanel::AddControlModes() {
   AddLabel(panel, "optionsControlsMode", "hud/joystickKnob", "CONTROLS", {-350, 10});
   constexpr std::array captions{"Swipe", "Fixed stick", "Floating stick"};
-  for (int number = 1; const char* caption : captions) {
+  for (int number = 1; number <= std::ssize(captions); ++number) {
     const std::string digit = std::to_string(number);
     const auto mode = VirtualJoystick::Mode{number};
-    const Vec2 position{-230 + 166.0f * static_cast<float>(number++), 18};
+    const Vec2 position{-230 + 166.0f * static_cast<float>(number), 18};
     Button& button = AddButton(panel, "OptionsControl" + digit, "hud/mode" + digit + "Off",
                                Placement::Centred(position, {150, 120}));
     button.OnClick(click, &AudioSource::Play).OnClick([this, mode] { joystick.ControlMode(mode); });
-    AddText(button.object, button.object.name + "Text", caption,
+    AddText(button.object, button.object.name + "Text", captions[number - 1],
             Placement::At(anchor::bottom, {0, -16}, {150, 28}), {.size = 23});
   }
 }

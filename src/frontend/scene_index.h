@@ -4,7 +4,7 @@
 
 namespace morvane {
 
-/// Build indices.
+/// Build indices. Nothing in the game loads the last two, the other ways into the start menu.
 namespace sceneIndex {
 inline constexpr int splash = 0, startMenu = 1;
 inline constexpr int graves = 2, city = 3, snow = 4, candy = 5, rocks = 6, pirates = 7, temples = 8;

@@ -7,7 +7,8 @@
 #include "domination/zombie_main_aisp_domination.h"
 #include "domination/zombie_main_sp_domination.h"
 #include "frontend/gc_manual_control.h"
-#include "scenes/creatures.h"
+#include "scenes/beasts.h"
+#include "scenes/critters.h"
 #include "scenes/map_events.h"
 #include "scenes/match_interface.h"
 #include "shared/barrel.h"
@@ -105,7 +106,8 @@ SPManager& BuildMatch(Scene& scene, const Arena& arena) {
   manager.terrain = [&map, withBarrels = !arena.flags.dominationMode](Scene& in, Vec2) -> Object& {
     return CreateTerrain(in, map, withBarrels);
   };
-  AddCreatures(scene, map, manager);
+  AddBeasts(scene, map, manager);
+  AddCritters(scene, manager);
   return manager;
 }
 

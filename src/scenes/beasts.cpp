@@ -23,36 +23,45 @@ void AddSharks(Scene& scene, const Map& map) {
   for (const Vec2 spot : map.Spots("sharks")) scene.Create("Shark", spot).Add<Shark>();
 }
 
-Template Dino(Vec2 returnSpot) {
-  return [=](Scene& scene, Vec2 position) -> Object& {
-    constexpr DinoMain::Build build{.controller = "dino",
-                                    .tag = Tag::Dino,
-                                    .drag = 4.5f,
-                                    .shadowScale = 3.4f,
-                                    .reach = Shape::Box({8, 7}, {0, 4.5f}),
-                                    .radius = 2.5f};
-    Object& dino = scene.Create("Dino", position);
-    dino.Add<DinoMain>(build, "DinoRoar", returnSpot);
-    dino.Add<DinoAI>();
-    dino.Add<DinoMiniMap>("hud/dinoMarker");
-    return dino;
-  };
+/// The dino and the shamans are one creature, told apart by these.
+struct Beast {
+  const char* name;
+  DinoMain::Build build;
+  const char *voice, *marker;
+  bool spikes = false;
+};
+
+constexpr Beast dino{.name = "Dino",
+                     .build = {.controller = "dino",
+                               .tag = Tag::Dino,
+                               .drag = 4.5f,
+                               .shadowScale = 3.4f,
+                               .reach = Shape::Box({8, 7}, {0, 4.5f}),
+                               .radius = 2.5f},
+                     .voice = "DinoRoar",
+                     .marker = "hud/dinoMarker"};
+
+constexpr Beast Shaman(std::string_view controller) {
+  return {.name = "Shaman",
+          .build = {.controller = controller,
+                    .tag = Tag::Dino,
+                    .drag = 5,
+                    .shadowScale = 2,
+                    .reach = Shape::Box({4.5f, 6}, {0, 4}),
+                    .radius = 2},
+          .voice = "ShamanChant",
+          .marker = "hud/shamanMarker",
+          .spikes = true};
 }
 
-Template Shaman(std::string_view controller, Vec2 returnSpot) {
+Template Create(const Beast& beast, Vec2 returnSpot) {
   return [=](Scene& scene, Vec2 position) -> Object& {
-    const DinoMain::Build build{.controller = controller,
-                                .tag = Tag::Dino,
-                                .drag = 5,
-                                .shadowScale = 2,
-                                .reach = Shape::Box({4.5f, 6}, {0, 4}),
-                                .radius = 2};
-    Object& shaman = scene.Create("Shaman", position);
-    shaman.Add<DinoMain>(build, "ShamanChant", returnSpot);
-    shaman.Add<DinoAI>();
-    shaman.Add<DinoMiniMap>("hud/shamanMarker");
-    shaman.Add<ShamanSpikes>();
-    return shaman;
+    Object& object = scene.Create(beast.name, position);
+    object.Add<DinoMain>(beast.build, beast.voice, returnSpot);
+    object.Add<DinoAI>();
+    object.Add<DinoMiniMap>(beast.marker);
+    if (beast.spikes) object.Add<ShamanSpikes>();
+    return object;
   };
 }
 
@@ -60,11 +69,11 @@ Template Shaman(std::string_view controller, Vec2 returnSpot) {
 
 void AddBeasts(Scene& scene, const Map& map, SPManager& manager) {
   if (manager.piratesMap) AddSharks(scene, map);
-  if (manager.rocksMap) manager.dino = Dino(map.Spot("dinoReturn"));
+  if (manager.rocksMap) manager.dino = Create(dino, map.Spot("dinoReturn"));
   if (manager.templesMap) {
     const Vec2 returnSpot = map.Spot("shamanReturn");
-    manager.shaman1 = Shaman("shaman1", returnSpot);
-    manager.shaman2 = Shaman("shaman2", returnSpot);
+    manager.shaman1 = Create(Shaman("shaman1"), returnSpot);
+    manager.shaman2 = Create(Shaman("shaman2"), returnSpot);
   }
 }
 

@@ -16,12 +16,12 @@ void AddMany(Scene& scene, const std::string& name, int count) {
 
 }  // namespace
 
-void AddCritters(Scene& scene, const MapFlags& map) {
-  if (map.piratesMap) AddMany<Seagull>(scene, "Seagull", 16);
-  if (map.snowMap) AddMany<SnowMan>(scene, "SnowMan", 8);
+void AddCritters(Scene& scene, const MapFlags& flags) {
+  if (flags.piratesMap) AddMany<Seagull>(scene, "Seagull", 16);
+  if (flags.snowMap) AddMany<SnowMan>(scene, "SnowMan", 8);
   // They are all that the smallest zombie can eat, and forty rivals tread on them too.
-  if (map.dominationMode) AddMany<Rat>(scene, "Rat", 36);
-  if (map.graveyardMap || map.candyMap) {
+  if (flags.dominationMode) AddMany<Rat>(scene, "Rat", 36);
+  if (flags.graveyardMap || flags.candyMap) {
     Object& compi = scene.Create("Compi");
     compi.Add<CompiMainAISP>();
     compi.Add<CompiAIManager>();

@@ -6,6 +6,6 @@
 namespace morvane {
 
 /// Adds the map's seagulls, snowmen, rats or Compi. They find their own spots.
-void AddCritters(Scene& scene, const MapFlags& map);
+void AddCritters(Scene& scene, const MapFlags& flags);
 
 }  // namespace morvane

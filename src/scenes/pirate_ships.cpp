@@ -34,6 +34,39 @@ void AddShotPath(Object& warning, Vec2 muzzle, float side, const Rect& walls) {
   }
 }
 
+/// Where whoever stands lights the guns, and the cannon that shows there. Both wait for the ship.
+struct GunnersPost {
+  Collider& collider;
+  SpriteRenderer& cannon;
+};
+
+GunnersPost AddGunnersPost(Scene& scene, Tag cannonTag, Vec2 pier, float seaward) {
+  Collider& post = AddArea(scene, "GunnersPost", cannonTag, kinds::touchable, pier, Shape::Box({12, 14}));
+  AddAnimatedSprite(post.object.AddChild("Ring", {0, -2.5f * seaward}), "gunnersPost", orders::stains);
+  Hide(post.object);
+  Object& cannon = scene.Create("Cannon", pier + Vec2{0, seaward > 0 ? 4.0f : -6.5f});
+  SpriteRenderer& cannonImage = AddAnimatedSprite(cannon, "shipCannon", DepthOrder(cannon.Position().y));
+  cannonImage.enabled = false;
+  return {SwitchedOff(post), cannonImage};
+}
+
+/// The ship on the minimap. It starts as many of its own steps away as the ship does, so that they arrive
+/// together.
+struct ShipIcon {
+  Object& object;
+  PirateShip::Course course;
+  Vec2 start;
+};
+
+ShipIcon AddShipIcon(Scene& scene, Vec2 start, Vec2 anchorage) {
+  const Vec2 end = MinimapSpot(anchorage);
+  const float startX = end.x + (start.x - anchorage.x) * PirateShip::iconStep / PirateShip::stepIn;
+  Object& icon =
+      AddImage(scene.Get("MiniMap"), "ShipMap", "pirates/shipIcon", Placement::Centred({}, {30, 30})).object;
+  Hide(icon);
+  return {icon, {startX, end.x}, {startX, end.y}};
+}
+
 PirateShip MakeShip(Scene& scene, const Map& map, Tag cannonTag, Vec2 start, Vec2 anchorage, Vec2 pier) {
   const float heading = anchorage.x > start.x ? 1 : -1, seaward = anchorage.y > pier.y ? 1 : -1;
   const int order = DepthOrder(start.y);
@@ -51,34 +84,22 @@ PirateShip MakeShip(Scene& scene, const Map& map, Tag cannonTag, Vec2 start, Vec
     return {muzzle, smoke.Get<Animator>(), side};
   };
 
-  Collider& post = AddArea(scene, "GunnersPost", cannonTag, kinds::touchable, pier, Shape::Box({12, 14}));
-  AddAnimatedSprite(post.object.AddChild("Ring", {0, -2.5f * seaward}), "gunnersPost", orders::stains);
-  Hide(post.object);
-  Object& cannon = scene.Create("Cannon", pier + Vec2{0, seaward > 0 ? 4.0f : -6.5f});
-  SpriteRenderer& cannonImage = AddAnimatedSprite(cannon, "shipCannon", DepthOrder(cannon.Position().y));
-  cannonImage.enabled = false;
-
-  // The icon starts as many of its own steps away as the ship does, so that they arrive together.
-  const Vec2 iconEnd = MinimapSpot(anchorage);
-  const float iconStart = iconEnd.x + (start.x - anchorage.x) * PirateShip::iconStep / PirateShip::stepIn;
-  Object& icon =
-      AddImage(scene.Get("MiniMap"), "ShipMap", "pirates/shipIcon", Placement::Centred({}, {30, 30})).object;
-  Hide(icon);
-
+  const GunnersPost post = AddGunnersPost(scene, cannonTag, pier, seaward);
+  const ShipIcon icon = AddShipIcon(scene, start, anchorage);
   return {.object = ship,
           .course = {start.x, anchorage.x},
           .guns = {gun(heading), gun(-heading)},
-          .cannonsImage = cannonImage,
-          .cannonsCollider = SwitchedOff(post),
+          .cannonsImage = post.cannon,
+          .cannonsCollider = post.collider,
           .shipCollider = SwitchedOff(AddArea(scene, "Hull", Tag::Obstacle, kinds::wall, anchorage,
                                               Shape::Box({30, 4}, {0, solidLift}))),
           // While it is on, rivals that wander up to the pier pick a new heading.
           .shipAICollider = SwitchedOff(
               AddArea(scene, "PierTurn", Tag::AIWallUpdate, kinds::zone, pier, Shape::Box({20, 20}))),
           .warning = warning,
-          .shipMap = icon.Add<MiniMapObjectSP>(),
-          .mapCourse = {iconStart, iconEnd.x},
-          .shipMapPos = {iconStart, iconEnd.y}};
+          .shipMap = icon.object.Add<MiniMapObjectSP>(),
+          .mapCourse = icon.course,
+          .shipMapPos = icon.start};
 }
 
 }  // namespace

@@ -15,7 +15,7 @@ SceneRecipe ClassicMatch(const Arena& arena) {
 }  // namespace
 
 std::vector<SceneRecipe> SceneList() {
-  std::vector<SceneRecipe> scenes(13);
+  std::vector<SceneRecipe> scenes(sceneIndex::titleIntro + 1);
   scenes[sceneIndex::splash] = {"Splash", BuildSplash};
   scenes[sceneIndex::startMenu] = {std::string(startMenuName), BuildStartMenu};
   scenes[sceneIndex::graves] = ClassicMatch({"Graves", {.graveyardMap = true}});

@@ -3,7 +3,7 @@
 
 #include "frontend/cards/card_progress.h"
 #include "frontend/fake_services.h"
-#include "frontend/menu/map_choices.h"
+#include "frontend/scene_index.h"
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
 #include "shared/store_keys.h"
@@ -23,7 +23,8 @@ struct FrontEnd : Driver {
 
   static std::vector<SceneRecipe> Scenes() {
     std::vector<SceneRecipe> scenes = SceneList();
-    for (int index = 2; index <= 10; ++index) scenes[index].build = [](Scene&) {};
+    for (int index = sceneIndex::graves; index <= sceneIndex::domination; ++index)
+      scenes[index].build = [](Scene&) {};
     return scenes;
   }
 

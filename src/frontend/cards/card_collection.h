@@ -1,10 +1,8 @@
 #pragma once
 
-#include <array>
 #include <span>
 
 #include "frontend/cards/card_record.h"
-#include "frontend/cards/card_table.h"
 #include "frontend/services/game_services.h"
 
 namespace morvane {
@@ -21,15 +19,13 @@ class CardCollection {
   /// stay.
   void SyncUnlockedAchievements(std::span<const Achievement> achievements);
 
-  const CardRecord& operator[](int card) const { return records.at(card - 1); }
+  const CardRecord& operator[](int card) const { return records[card]; }
 
  private:
   void RepairOnce(int card, const Key<int>& repaired);
-  void SetGotten(int card, bool gotten);
-  void SetCurrentValue(int card, int value);
 
   Store& store;
-  std::array<CardRecord, cardCount> records;
+  CardRecords records{store};
 };
 
 }  // namespace morvane

@@ -10,9 +10,10 @@ std::vector<CardLook> LoadCardLooks(const std::filesystem::path& assets) {
   std::vector<CardLook> looks;
   for (const Data& entry : file["cards"].Items(cardCount)) {
     const int card = static_cast<int>(looks.size()) + 1;
-    if (entry["number"].Int() != card) entry.Fail("expected card " + std::to_string(card));
-    looks.push_back({entry["title"].Text(), entry["goal"].Text(), CardFace(card),
-                     "cards/goal" + std::to_string(card), entry["sound"].Text()});
+    const std::string number = std::to_string(card);
+    if (entry["number"].Int() != card) entry.Fail("expected card " + number);
+    looks.push_back({entry["title"].Text(), entry["goal"].Text(), "cards/face" + number,
+                     "cards/goal" + number, entry["sound"].Text()});
   }
   return looks;
 }

@@ -17,6 +17,4 @@ struct CardLook {
 /// All the cards', in the order of their numbers.
 std::vector<CardLook> LoadCardLooks(const std::filesystem::path& assets);
 
-inline std::string CardFace(int card) { return "cards/face" + std::to_string(card); }
-
 }  // namespace morvane

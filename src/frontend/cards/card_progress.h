@@ -1,10 +1,8 @@
 #pragma once
 
-#include <array>
 #include <functional>
 
 #include "frontend/cards/card_record.h"
-#include "frontend/cards/card_table.h"
 
 namespace morvane {
 
@@ -24,15 +22,13 @@ class CardProgress {
   /// Counts from nothing again, unless the card is gotten.
   void ResetProgress(int card);
 
-  bool IsGotten(int card) const { return records.at(card - 1).gotten; }
-  int CurrentValue(int card) const { return records.at(card - 1).currentValue; }
+  bool IsGotten(int card) const { return records[card].gotten; }
+  int CurrentValue(int card) const { return records[card].currentValue; }
 
  private:
-  void SetCurrentValue(int card, int value);
-
   Game& game;
   std::function<void(int card)> showPopUp;
-  std::array<CardRecord, cardCount> records;
+  CardRecords records;
 };
 
 }  // namespace morvane

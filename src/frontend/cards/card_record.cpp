@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <string>
 
-#include "frontend/cards/card_table.h"
-
 namespace morvane {
 namespace {
 
@@ -24,6 +22,20 @@ void StoreGotten(Store& store, int card, bool gotten) {
 
 void StoreCurrentValue(Store& store, int card, int value) {
   store.Set(Key<int>{CurrentValueKey(card)}, value);
+}
+
+void CardRecords::Load() {
+  for (const int card : AllCards()) records[card - 1] = LoadCard(store, card);
+}
+
+void CardRecords::SetGotten(int card, bool gotten) {
+  records.at(card - 1).gotten = gotten;
+  StoreGotten(store, card, gotten);
+}
+
+void CardRecords::SetCurrentValue(int card, int value) {
+  records.at(card - 1).currentValue = value;
+  StoreCurrentValue(store, card, value);
 }
 
 }  // namespace morvane

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <array>
+
+#include "frontend/cards/card_table.h"
 #include "platform/store.h"
 
 namespace morvane {
@@ -21,5 +24,23 @@ inline constexpr Key<int> card5FixGotten{"Card5FixGotten"}, card16FixGotten{"Car
 CardRecord LoadCard(const Store& store, int card);
 void StoreGotten(Store& store, int card, bool gotten);
 void StoreCurrentValue(Store& store, int card, int value);
+
+/// A copy of every card's record, read all at once and written back change by change.
+class CardRecords {
+ public:
+  explicit CardRecords(Store& store) : store(store) {}
+
+  void Load();
+  const CardRecord& operator[](int card) const { return records.at(card - 1); }
+
+  void SetGotten(int card, bool gotten);
+  void SetCurrentValue(int card, int value);
+  /// Changes the copy, not the store: the menu and a match believe card 35's two flags differently.
+  void BelieveGotten(int card, bool gotten) { records.at(card - 1).gotten = gotten; }
+
+ private:
+  Store& store;
+  std::array<CardRecord, cardCount> records;
+};
 
 }  // namespace morvane

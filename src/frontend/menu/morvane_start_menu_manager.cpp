@@ -129,14 +129,19 @@ void MorvaneStartMenuManager::CheckAchievements() {
 }
 
 void MorvaneStartMenuManager::ProcessAuthentication(bool success) {
-  if (!success) return game.device.log("Failed to authenticate");
+  if (!success) {
+    game.device.log("Failed to authenticate");
+    return;
+  }
   GameServices& services = GameServices::Of(game);
   services.ReportProgress(AchievementIds::achievement_first_eat, 100,
                           WhileAlive(*this, &MorvaneStartMenuManager::LogReportResult));
   game.device.log("Authenticated, checking achievements");
-  services.LoadAchievements(WhileAlive(*this, [](MorvaneStartMenuManager& menu, const auto& achievements) {
-    menu.cards.SyncUnlockedAchievements(achievements);
-  }));
+  services.LoadAchievements(WhileAlive(*this, &MorvaneStartMenuManager::SyncUnlockedAchievements));
+}
+
+void MorvaneStartMenuManager::SyncUnlockedAchievements(const std::vector<Achievement>& achievements) {
+  cards.SyncUnlockedAchievements(achievements);
 }
 
 void MorvaneStartMenuManager::LogReportResult(bool success) {

@@ -8,11 +8,11 @@
 
 namespace morvane {
 
-enum class Mode { Morvane, Race, Domination };
-
 /// The start menu: shows its screens, loads the chosen scene, and keeps the cards in step with the services.
 class MorvaneStartMenuManager : public Component {
  public:
+  enum class Mode { Morvane, Race, Domination };
+
   struct Tutorial {
     Object& view;
     Animator& animator;
@@ -67,6 +67,7 @@ class MorvaneStartMenuManager : public Component {
 
   void CheckAchievements();
   void ProcessAuthentication(bool success);
+  void SyncUnlockedAchievements(const std::vector<Achievement>& achievements);
   void LogReportResult(bool success);
 
   Widgets ui;

@@ -74,13 +74,21 @@ void GameServicesManager::ShowAchievementsUI() {
 }
 
 void GameServicesManager::WhenSignedIn(std::function<void()> action) {
-  if (services.IsSignedIn()) return action();
-  services.SignIn(OnSuccess(std::move(action)));
+  if (services.IsSignedIn()) {
+    action();
+  } else {
+    services.SignIn(OnSuccess(std::move(action)));
+  }
 }
 
 GameServices::Completion GameServicesManager::OnSuccess(std::function<void()> action) {
   return [self = Handle(*this), action = std::move(action)](bool success) {
-    if (self) success ? action() : self->game.device.log("error");
+    if (!self) return;
+    if (success) {
+      action();
+    } else {
+      self->game.device.log("error");
+    }
   };
 }
 

@@ -40,6 +40,7 @@ class GameServicesManager : public Component {
   GameServices::Completion Logging(const char* success, const char* failure);
 
   GameServices& services;
+  /// Only the lasting instance's counts, so that it holds for the whole process.
   bool AlreadyCalled = false;
 };
 

@@ -45,6 +45,38 @@ Object& AddPage(Object& album, int page, std::array<Image*, cardCount>& cardImag
   return group;
 }
 
+/// How many cards are gotten.
+Text& AddTally(Object& album) {
+  Object& tally =
+      AddImage(album, "collected", "ui/panelDark", Placement::Centred({375, footY - 6}, {180, 64})).object;
+  AddImage(tally, "collectedIcon", "ui/iconCards", Placement::At(anchor::left, {36, 0}, {50, 50}));
+  return AddText(tally, "collectedText", "", Placement::At(anchor::right, {-62, 0}, {104, 50}), {.size = 32});
+}
+
+/// One card, large, over the album.
+struct Detail {
+  Object& view;
+  Object& rays;
+  Object& card;
+  Text& progress;
+};
+
+Detail AddDetail(Object& album) {
+  Object& view = AddVeil(album, "activeCard");
+  view.Get<Image>().color = colors::ink.Faded(0.85f);
+  Object& rays =
+      AddAnimation(view, "cardRays", "menu/rays", "raysTurn", Placement::Centred({0, 25}, {1000, 1000}))
+          .object;
+  Object& card =
+      AddButton(view, "activeCardButton", "cards/back", Placement::Centred({0, 40}, {400, 560})).object;
+  Object& plate =
+      AddImage(view, "activeCardText", "ui/field", Placement::Centred({0, -300}, {250, 88})).object;
+  Text& progress = plate.Add<Text>("", TextStyle{.size = 52, .color = Color::Hex(0xffd55a)});
+  AddIconButton(view, "cardBackButton", "ui/roundRed", "ui/iconClose",
+                Placement::Centred({262, 280}, footButtonSize));
+  return {view, rays, card, progress};
+}
+
 }  // namespace
 
 CardAlbum::Widgets AddAlbum(Object& canvas, Object& menuFoot, AudioSource& click) {
@@ -58,24 +90,8 @@ CardAlbum::Widgets AddAlbum(Object& canvas, Object& menuFoot, AudioSource& click
 
   Button& back = AddIconButton(album, "cardsMenuBackButton", "ui/roundRed", "ui/iconHome",
                                Placement::Centred({-420, footY}, footButtonSize));
-  Object& tally =
-      AddImage(album, "collected", "ui/panelDark", Placement::Centred({375, footY - 6}, {180, 64})).object;
-  AddImage(tally, "collectedIcon", "ui/iconCards", Placement::At(anchor::left, {36, 0}, {50, 50}));
-  Text& collected =
-      AddText(tally, "collectedText", "", Placement::At(anchor::right, {-62, 0}, {104, 50}), {.size = 32});
-
-  Object& detail = AddVeil(album, "activeCard");
-  detail.Get<Image>().color = colors::ink.Faded(0.85f);
-  Object& rays =
-      AddAnimation(detail, "cardRays", "menu/rays", "raysTurn", Placement::Centred({0, 25}, {1000, 1000}))
-          .object;
-  Object& card =
-      AddButton(detail, "activeCardButton", "cards/back", Placement::Centred({0, 40}, {400, 560})).object;
-  Object& plate =
-      AddImage(detail, "activeCardText", "ui/field", Placement::Centred({0, -300}, {250, 88})).object;
-  Text& progress = plate.Add<Text>("", TextStyle{.size = 52, .color = Color::Hex(0xffd55a)});
-  AddIconButton(detail, "cardBackButton", "ui/roundRed", "ui/iconClose",
-                Placement::Centred({262, 280}, footButtonSize));
+  Text& collected = AddTally(album);
+  const Detail detail = AddDetail(album);
 
   return {.cardsBackground = album,
           .menuFoot = menuFoot,
@@ -83,11 +99,11 @@ CardAlbum::Widgets AddAlbum(Object& canvas, Object& menuFoot, AudioSource& click
           .pages = pages,
           .cardButtonImages = cardImages,
           .collectedText = collected,
-          .activeCard = detail,
-          .activeCardButtonImage = card.Get<Image>(),
-          .activeCardText = progress,
-          .cardAnimator = card.Add<Animator>("cardDetail"),
-          .cardRays = rays,
+          .activeCard = detail.view,
+          .activeCardButtonImage = detail.card.Get<Image>(),
+          .activeCardText = detail.progress,
+          .cardAnimator = detail.card.Add<Animator>("cardDetail"),
+          .cardRays = detail.rays,
           .click = click,
           .pageFlip = AddSound(canvas.scene, "PageFlip"),
           .cardSound = AddSound(canvas.scene, "cardSound", "CardGottenSound")};
@@ -103,8 +119,12 @@ void BindAlbum(MorvaneStartMenuManager& menu, const CardAlbum::Widgets& widgets)
   }
   for (int set = 1; set < albumPageCount; ++set) {
     button(PageButtonName("next", set)).OnClick([&album, set] { album.ActivePage(set + 1); });
-    button(PageButtonName("previous", set)).OnClick([&menu, set] {
-      set == 1 ? menu.ActiveMenuCards() : menu.Album().ActivePage(set);
+    button(PageButtonName("previous", set)).OnClick([&menu, &album, set] {
+      if (set == 1) {
+        menu.ActiveMenuCards();  // which opens the album anew, on page 1
+      } else {
+        album.ActivePage(set);
+      }
     });
   }
   button("activeCardButton").OnClick(album, &CardAlbum::DissableActiveCard);

@@ -12,8 +12,9 @@ Animator& AddNight(Object& parent, std::string_view fogController) {
                                      Rect::Around({-400, 270}, {60, 41})};
   Seconds headStart{};
   for (const Rect& bat : bats) {
+    headStart += 0.7s;  // so that they do not flap in step
     AddAnimation(parent, "bat", "menu/bat", "batFlutter", Placement::Centred(bat.Centre(), bat.Size()))
-        .Skip(headStart += 0.7s);
+        .Skip(headStart);
   }
   return AddAnimation(parent, "fog", "menu/fog", fogController,
                       Placement::At(anchor::bottom, {0, 120}, {1680, 180}));

@@ -16,19 +16,19 @@ namespace {
 using Menu = MorvaneStartMenuManager;
 
 struct ModeLook {
-  Mode mode;
+  Menu::Mode mode;
   const char *button, *face, *infoButton;
   const char *title, *lesson, *quitButton;
   float x;
 };
 
 constexpr std::array<ModeLook, 3> modeLooks{{
-    {Mode::Morvane, "morvaneModeButton", "menu/modeClassic", "morvaneInfoButton", "CLASSIC",
+    {Menu::Mode::Morvane, "morvaneModeButton", "menu/modeClassic", "morvaneInfoButton", "CLASSIC",
      "tutorialClassic", "quitMorvaneInfoButton", -310},
-    {Mode::Race, "morvaneRaceModeButton", "menu/modeRace", "raceInfoButton", "RACE", "tutorialRace",
+    {Menu::Mode::Race, "morvaneRaceModeButton", "menu/modeRace", "raceInfoButton", "RACE", "tutorialRace",
      "quitRaceInfoButton", 0},
-    {Mode::Domination, "morvaneDominationButton", "menu/modeDomination", "dominationInfoButton", "DOMINATION",
-     "tutorialDomination", "quitDominationInfoButton", 310},
+    {Menu::Mode::Domination, "morvaneDominationButton", "menu/modeDomination", "dominationInfoButton",
+     "DOMINATION", "tutorialDomination", "quitDominationInfoButton", 310},
 }};
 
 constexpr float footY = 52;
@@ -73,6 +73,22 @@ struct MapScreen {
   Text& title;
 };
 
+/// The row of thumbnails under the chosen map's panel.
+std::array<Image*, mapChoices.size()> AddMapButtons(Object& maps) {
+  std::array<Image*, mapChoices.size()> images{};
+  float x = -393;
+  for (std::size_t map = 0; map < mapChoices.size(); ++map, x += 131) {
+    const MapChoice& choice = mapChoices[map];
+    Object& button = AddButton(maps, std::string(choice.button), choice.thumbnail,
+                               Placement::Centred({x, -164}, {120, 124}))
+                         .object;
+    AddText(button, button.name + "Text", std::string(choice.label),
+            Placement::At(anchor::bottom, {0, -14}, {126, 28}), {.size = 23, .color = choice.textColor});
+    images[map] = &button.Get<Image>();
+  }
+  return images;
+}
+
 MapScreen AddMapScreen(Object& canvas) {
   Object& maps = AddGroup(canvas, "maps");
   AddImage(maps, "mapsShade", {}, Placement::Fill()).color = colors::ink.Faded(0.45f);
@@ -92,37 +108,11 @@ MapScreen AddMapScreen(Object& canvas) {
   AddImage(play, "playIcon", "ui/iconPlay", Placement::At(anchor::left, {50, 5}, {50, 50}));
   AddText(play, "playText", "PLAY", Placement::Centred({26, 5}, {130, 60}), {.size = 44});
 
-  MapScreen screen{maps, {}, start.Get<Image>(), title};
-  float x = -393;
-  for (std::size_t map = 0; map < mapChoices.size(); ++map, x += 131) {
-    const MapChoice& choice = mapChoices[map];
-    Object& button = AddButton(maps, std::string(choice.button), choice.thumbnail,
-                               Placement::Centred({x, -164}, {120, 124}))
-                         .object;
-    AddText(button, button.name + "Text", std::string(choice.label),
-            Placement::At(anchor::bottom, {0, -14}, {126, 28}), {.size = 23, .color = choice.textColor});
-    screen.images[map] = &button.Get<Image>();
-  }
-  return screen;
+  return {maps, AddMapButtons(maps), start.Get<Image>(), title};
 }
 
-/// The services, the social page and the volumes, in the bottom corners.
-void AddCornerButtons(Object& foot, AudioSource& click) {
-  Object& canvas = foot.scene.Canvas();
-  const auto add = [&](const char* name, const char* icon, Vec2 corner, float x) -> Button& {
-    return AddIconButton(foot, name, "ui/roundPurple", icon, Placement::At(corner, {x, footY}, roundSize))
-        .OnClick(click, &AudioSource::Play);
-  };
-  auto& services = canvas.scene.Create("GameServicesPanel").Add<GameServicesPanel>();
-  auto& links = canvas.scene.Create("AplicationManager").Add<AplicationManager>();
-  add("achievementsButton", "ui/iconAchievements", anchor::bottomLeft, 56)
-      .OnClick(services, &GameServicesPanel::ShowAchievements);
-  add("leaderboardButton", "ui/iconRanking", anchor::bottomLeft, 150)
-      .OnClick(services, &GameServicesPanel::OpenLeaderBoards);
-  add("faceBookButton", "ui/iconSocial", anchor::bottomRight, -150)
-      .OnClick(links, &AplicationManager::OpenFaceBook);
-  Button& open = add("volumesButton", "ui/iconSound", anchor::bottomRight, -56);
-
+/// Closing it without saving puts the sliders and the mixer back as they were stored.
+void AddVolumesDialog(Object& canvas, Button& open, AudioSource& click) {
   const Dialog dialog = AddDialog(canvas, "volumesView", "VOLUME", {600, 400}, "closeVolumesButton");
   MixLevels& levels = AddVolumeSliders(dialog.panel, Placement::Centred({0, 40}, {480, 170}));
   Button& save = AddTextButton(dialog.panel, "saveVolumesButton", "ui/buttonGreen", "SAVE",
@@ -133,6 +123,24 @@ void AddCornerButtons(Object& foot, AudioSource& click) {
   dialog.close.OnClick(levels, &MixLevels::LoadAudioState);
   for (Button* leave : {&save, &dialog.close})
     leave->OnClick(click, &AudioSource::Play).OnClick([&view = dialog.veil] { Hide(view); });
+}
+
+/// The services, the social page and the volumes, in the bottom corners.
+void AddCornerButtons(Object& foot, AudioSource& click) {
+  Scene& scene = foot.scene;
+  const auto add = [&](const char* name, const char* icon, Vec2 corner, float x) -> Button& {
+    return AddIconButton(foot, name, "ui/roundPurple", icon, Placement::At(corner, {x, footY}, roundSize))
+        .OnClick(click, &AudioSource::Play);
+  };
+  auto& services = scene.Create("GameServicesPanel").Add<GameServicesPanel>();
+  auto& links = scene.Create("AplicationManager").Add<AplicationManager>();
+  add("achievementsButton", "ui/iconAchievements", anchor::bottomLeft, 56)
+      .OnClick(services, &GameServicesPanel::ShowAchievements);
+  add("leaderboardButton", "ui/iconRanking", anchor::bottomLeft, 150)
+      .OnClick(services, &GameServicesPanel::OpenLeaderBoards);
+  add("faceBookButton", "ui/iconSocial", anchor::bottomRight, -150)
+      .OnClick(links, &AplicationManager::OpenFaceBook);
+  AddVolumesDialog(scene.Canvas(), add("volumesButton", "ui/iconSound", anchor::bottomRight, -56), click);
 }
 
 void AddCardsButton(Object& foot) {
@@ -200,8 +208,16 @@ void BuildStartMenu(Scene& scene) {
   Object& loading = AddLoading(canvas);
 
   Object& manager = scene.Create("MorvaneStartMenuManager");
-  Menu& menu = manager.Add<Menu>(Menu::Widgets{modes, infoButtons, tutorials, maps.group, maps.images,
-                                               maps.picture, maps.title, arrow, loading, click},
+  Menu& menu = manager.Add<Menu>(Menu::Widgets{.modes = modes,
+                                               .infoButtons = infoButtons,
+                                               .tutorials = tutorials,
+                                               .maps = maps.group,
+                                               .mapImages = maps.images,
+                                               .startMapImage = maps.picture,
+                                               .startMapText = maps.title,
+                                               .arrowButtonAnimator = arrow,
+                                               .loadingImage = loading,
+                                               .click = click},
                                  album);
   manager.Add<CardsControl>();
   manager.Add<StartMenuCards>();

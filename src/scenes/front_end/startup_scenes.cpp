@@ -10,7 +10,6 @@ namespace morvane {
 namespace {
 
 void AddStudioLogo(Scene& scene, std::string_view clip) {
-  ApplyStoredVolumes(scene.game);
   Object& canvas = scene.Canvas();
   AddImage(canvas, "backdrop", "splash/dusk", Placement::Fill(), Image::Fit::Stretch);
   Object& logo =
@@ -28,11 +27,13 @@ void AddStudioLogo(Scene& scene, std::string_view clip) {
 }  // namespace
 
 void BuildSplash(Scene& scene) {
+  ApplyStoredVolumes(scene.game);
   AddStudioLogo(scene, "lumoraDrop");
   scene.Create("LumoraStartManager").Add<LumoraStartManager>();
 }
 
 void BuildSecondSplash(Scene& scene) {
+  ApplyStoredVolumes(scene.game);
   AddStudioLogo(scene, "lumoraKindle");
   scene.Create("LumoraManager").Add<LumoraManager>();
 }
