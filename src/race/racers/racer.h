@@ -45,6 +45,7 @@ class Racer : public Zombie {
   SpecialStates& states;
   Immunity& immunity;
   UIVariables uIVariables;
+  /// Its x at the last `UpdatePosition`: how far along the course it is.
   float posX = 0;
   /// It has just eaten something.
   bool zombieEater = false;
