@@ -34,17 +34,22 @@ struct PirateShip {
   Object& object;
   Course course;
   std::array<Gun, 2> guns;
+  /// The cannon on the pier, shown while the ship lies at anchor and blinking while its wick burns.
   SpriteRenderer& cannonsImage;
-  /// Its object shows where to stand.
+  /// The gunner's post on the pier. Its object shows where to stand.
   Collider& cannonsCollider;
+  /// The hull, solid while the ship lies at anchor, and the zone that turns rivals away from the pier.
   Collider &shipCollider, &shipAICollider;
   /// Marks the ground that the balls will roll over.
   Object& warning;
+  /// The ship's icon on the minimap, which sails its own course there and stands at `shipMapPos`.
   MiniMapObjectSP& shipMap;
   Course mapCourse;
   Vec2 shipMapPos;
 
+  /// Sailing in, sailing out, and its wick burning.
   bool shipActive = false, shipResetActive = false, shotActive = false;
+  /// The warning stays up after a broadside until its balls are across.
   Seconds warnUntil{};
 };
 

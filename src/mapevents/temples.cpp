@@ -1,6 +1,7 @@
 #include "mapevents/temples.h"
 
 #include "mapevents/ground_area.h"
+#include "platform/physics/rigid_body.h"
 #include "shared/depth.h"
 #include "shared/effects.h"
 

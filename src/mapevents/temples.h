@@ -1,8 +1,7 @@
 #pragma once
 
 #include "arena/sp_manager.h"
-#include "platform/drawing/sprite_renderer.h"
-#include "platform/physics/rigid_body.h"
+#include "platform/animation/animator.h"
 #include "shared/map/map.h"
 
 namespace morvane {

@@ -1,6 +1,7 @@
 #include "mapevents/winter.h"
 
 #include "mapevents/ground_area.h"
+#include "platform/drawing/renderer.h"
 #include "platform/game.h"
 #include "shared/depth.h"
 #include "shared/effects.h"

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <array>
+
 #include "platform/audio/audio_source.h"
-#include "platform/drawing/renderer.h"
 #include "platform/physics/rigid_body.h"
+#include "shared/wander.h"
 
 namespace morvane {
 
@@ -31,9 +33,7 @@ class GroundSnow : public Component {
 /// A whirlwind that blows to the right, freezes whoever it touches, and starts again at the end of its lane.
 class TwisterControl : public Component {
  public:
-  static constexpr Vec2 horizontalRight{0.95f, 0}, horizontalLeft{-0.95f, 0};
-
-  explicit TwisterControl(Object& object, Vec2 direction = horizontalRight);
+  explicit TwisterControl(Object& object, Vec2 direction = wander::horizontalRight);
 
   void GenerateRandomMoveDirection() { MoveVector = direction; }
   void Move() { twisterRigidBody.AddForce(MoveVector * moveSpeed); }
@@ -55,7 +55,7 @@ class TwisterControl : public Component {
 /// Blows to the left.
 class TwisterControl1 : public TwisterControl {
  public:
-  explicit TwisterControl1(Object& object) : TwisterControl(object, horizontalLeft) {}
+  explicit TwisterControl1(Object& object) : TwisterControl(object, wander::horizontalLeft) {}
 };
 
 }  // namespace morvane

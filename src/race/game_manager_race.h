@@ -18,7 +18,7 @@ class GameManagerRace : public Component {
   GameManagerRace(Object& object, RaceManager& raceManager, RankingRace& rankingRace, OptionsPanel& options);
 
   void ActiveStartMenuElements();
-  /// Play.
+  /// The Play button: hides the start menu and starts the race.
   void DissableStartMenu();
   void ActiveOptionsMenu();
   void DissableOptionsMenu();

@@ -1,30 +1,18 @@
-#include <cstdlib>
-
 #include "platform/core/data_file.h"
-#include "support.h"
+#include "tools/baking.h"
 
 namespace morvane {
 namespace {
 
 using testing::HasSubstr;
 
-struct BakeArt : testing::Test {
+struct BakeArt : Baking {
   /// Bakes a sheet whose content starts on line 2. Gives what the baker complained of.
-  std::string Bake(const std::string& content) {
-    const auto baker = canonical(FindAssets()).parent_path() / "morvane-bake-art";
+  std::string Bake(const std::string& content) const {
     folder.Write("sheet.svg",
                  "<svg xmlns='http://www.w3.org/2000/svg' data-scale='1'>\n" + content + "</svg>");
-    const std::string command =
-        "cd '" + folder.path.string() + "' && '" + baker.string() + "' atlas.toml atlas.d sheet.svg 2>errors";
-    return std::system(command.c_str()) == 0 ? "" : Read("errors");
+    return Run("morvane-bake-art", "atlas.toml atlas.d sheet.svg");
   }
-
-  std::string Read(const char* name) const {
-    std::ifstream file(folder.path / name);
-    return {std::istreambuf_iterator<char>(file), {}};
-  }
-
-  TempFolder folder;
 };
 
 TEST_F(BakeArt, DrawsAnotherSheetsSpriteWithoutItsLayoutAndWithItsOwnIds) {

@@ -25,24 +25,33 @@ requires std::same_as<Rectangle, Box> || std::same_as<Rectangle, Area> std::ostr
 }  // namespace
 
 Atlas::Atlas(Library& library, std::span<const std::filesystem::path> sheets) {
-  for (const auto& file : sheets) {
-    for (const Element element : library.Open(file).Root().Children()) {
-      if (!element.IsSprite()) continue;
-      const auto twin = std::ranges::find(sprites, *element.Attribute("id"), &Sprite::name);
-      if (twin != sprites.end()) {
-        element.Fail("expected a name of its own, but " + twin->element.sheet->file.filename().string() +
-                     " already has a sprite \"" + twin->name + '"');
-      }
-      sprites.emplace_back(library, element);
-    }
-  }
+  for (const auto& file : sheets) Read(library, library.Open(file));
+  Paint();
+  PackAll();
+}
 
+void Atlas::Read(Library& library, const Sheet& sheet) {
+  for (const Element element : sheet.Root().Children()) {
+    if (!element.IsSprite()) continue;
+    const auto twin = std::ranges::find(sprites, *element.Attribute("id"), &Sprite::name);
+    if (twin != sprites.end()) {
+      element.Fail("expected a name of its own, but " + twin->element.sheet->file.filename().string() +
+                   " already has a sprite \"" + twin->name + '"');
+    }
+    sprites.emplace_back(library, element);
+  }
+}
+
+void Atlas::Paint() {
   std::vector<std::pair<const Sprite*, Part*>> jobs;
   for (Sprite& sprite : sprites) {
     for (Part& part : sprite.parts) jobs.emplace_back(&sprite, &part);
   }
   InParallel(jobs.size(), [&](std::size_t job) { jobs[job].first->Paint(*jobs[job].second); });
+}
 
+// A sprite of a sheet marked alone gets pages of its own; all the others share the pages after them.
+void Atlas::PackAll() {
   std::vector<Part*> together;
   for (Sprite& sprite : sprites) {
     std::vector<Part*> own;

@@ -26,6 +26,9 @@ class Atlas {
     bool Take(Part& part);
   };
 
+  void Read(Library& library, const Sheet& sheet);
+  void Paint();
+  void PackAll();
   void Pack(std::vector<Part*> parts, bool alone);
   std::string Index() const;
 

@@ -11,6 +11,7 @@ namespace morvane::bake {
 constexpr int pageSide = 2048;
 constexpr int cellBorder = 4;  // around every picture of a page, so two are twice as far apart
 
+// A piece of a sprite that is baked apart. Its first fields come from the sheet, the rest from the bake.
 struct Part {
   Drawing drawing;
   std::string name{}, parent{};
@@ -18,13 +19,14 @@ struct Part {
   bool tinted = true;
   double alpha = 1;
 
-  Image cell{};  // the texels, with their border
-  Box box{};     // where the texels lie in the sprite
-  Box painted{};
-  int page = 0;
-  Area texels{};
+  Image cell{};   // the texels, with their border
+  Box box{};      // where the texels lie in the sprite
+  Box painted{};  // where its visible pixels lie in the sprite
+  int page = 0;   // the page that the packing put it on,
+  Area texels{};  // and where the texels lie on it
 };
 
+// A group with an id at the top of a sheet. Most of its fields are the data- attributes of docs/assets.md.
 struct Sprite {
   Sprite(Library& library, Element element);
 

@@ -87,6 +87,7 @@ Sound Studio::PlayPhrase(const std::string& notes, int instrument, int tempo) co
 Sound Studio::PlayLoop(const fs::path& score) const {
   Sound music =
       Play(score, "-o synth.reverb.room-size=0.6 -o synth.reverb.damp=0.4 -o synth.reverb.level=0.7");
+  // The MIDI file that Play left behind tells how long one round of the score lasts.
   Wrap(music, MidiSeconds(ReadFile(scratch / "score.mid")));
   return music;
 }

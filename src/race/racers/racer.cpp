@@ -16,7 +16,7 @@ constexpr std::array<std::string_view, 7> raceCharacters{"spookid",  "booGirl", 
                                                          "skeleton", "spaceman", "footballer"};
 
 /// Where a racer's corridor collider is on. Each begins ten units before its gate.
-constexpr std::array<Band, corridorCount> corridorWindows{
+constexpr std::array<Band, corridorCount> colliderWindows{
     {{325, 423}, {632, 725}, {932, 1030}, {1233, 1321}, {1534, 1618}}};
 
 }  // namespace
@@ -87,10 +87,10 @@ void Racer::UpdatePosition() {
 
 void Racer::CorridorsCollidersControl() {
   const float x = object.Position().x;
-  if (std::ranges::any_of(corridorWindows, [x](Band window) { return x == window.from || x == window.to; }))
+  if (std::ranges::any_of(colliderWindows, [x](Band window) { return x == window.from || x == window.to; }))
     return;
   corridorsCollider.SetEnabled(
-      std::ranges::any_of(corridorWindows, [x](Band window) { return window.Contains(x); }));
+      std::ranges::any_of(colliderWindows, [x](Band window) { return window.Contains(x); }));
 }
 
 void Racer::OnTriggerBegin(Object& other) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 
 #include "shared/zombie/immunity.h"
 #include "shared/zombie/order_control.h"
@@ -14,9 +15,7 @@ class RaceManager;
 class RankingRace;
 
 using Effects = ZombieEffects;
-using EffectsAI = ZombieEffects;
 using OrderControl = OrderControlCore;
-using OrderControlAI = OrderControlCore;
 
 /// What the standings know of a racer.
 struct UIVariables {
@@ -46,6 +45,7 @@ class Racer : public Zombie {
   SpecialStates& states;
   Immunity& immunity;
   UIVariables uIVariables;
+  /// Its x at the last `UpdatePosition`: how far along the course it is.
   float posX = 0;
   /// It has just eaten something.
   bool zombieEater = false;
@@ -53,6 +53,17 @@ class Racer : public Zombie {
  protected:
   static constexpr int points1 = 100;
   static constexpr Seconds orderTime = 0.075s;
+
+  /// A racer of that kind on an object of its own, and the mover that steers it.
+  template <class Kind, class Steering>
+  static Kind& Create(Scene& scene, std::string name) {
+    Object& object = scene.Create(std::move(name));
+    auto& racer = object.Add<Kind>();
+    object.Add<Steering>();
+    object.Add<Effects>(Effects::Habits{.haloEndsInBurst = true});
+    object.Add<OrderControl>(orderTime);
+    return racer;
+  }
 
   /// It starts up to `startSpread` from its colour's spot, along each axis.
   Racer(Object& object, bool isPlayer, float startSpread);

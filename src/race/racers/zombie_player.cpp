@@ -13,12 +13,7 @@ constexpr int threeFinishesCard = 56, winCard = 63;
 }  // namespace
 
 ZombiePlayer& ZombiePlayer::Create(Scene& scene) {
-  Object& object = scene.Create("ZombiePlayer");
-  auto& racer = object.Add<ZombiePlayer>();
-  object.Add<PlayerController>();
-  object.Add<Effects>(Effects::Habits{.haloEndsInBurst = true});
-  object.Add<OrderControl>(orderTime);
-  return racer;
+  return Racer::Create<ZombiePlayer, PlayerController>(scene, "ZombiePlayer");
 }
 
 ZombiePlayer::ZombiePlayer(Object& object)

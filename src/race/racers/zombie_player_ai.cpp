@@ -6,12 +6,7 @@
 namespace morvane {
 
 ZombiePlayerAI& ZombiePlayerAI::Create(Scene& scene) {
-  Object& object = scene.Create("ZombiePlayerAI");
-  auto& racer = object.Add<ZombiePlayerAI>();
-  object.Add<PlayerControllerAI>();
-  object.Add<EffectsAI>(EffectsAI::Habits{.haloEndsInBurst = true});
-  object.Add<OrderControlAI>(orderTime);
-  return racer;
+  return Racer::Create<ZombiePlayerAI, PlayerControllerAI>(scene, "ZombiePlayerAI");
 }
 
 ZombiePlayerAI::ZombiePlayerAI(Object& object)

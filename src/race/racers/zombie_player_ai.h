@@ -5,7 +5,8 @@
 
 namespace morvane {
 
-/// A computer racer.
+/// A computer racer. Its brain picks the headings, the steering tables take over near the corridors, and it
+/// stops at the end line.
 class ZombiePlayerAI : public Racer {
  public:
   static ZombiePlayerAI& Create(Scene& scene);
