@@ -5,6 +5,7 @@
 
 namespace morvane {
 
+using CompiController = Mover;
 /// Every zombie can tell the Compi its colour, its facing and whether it is the player's.
 using ZombieCompiControl = Zombie;
 

@@ -5,6 +5,10 @@
 
 namespace morvane {
 
+using SeagullController = Mover;
+using RatController = Mover;
+using SnowManController = Mover;
+
 /// Stands, walks, flies a stretch and lands, over and over. In the air nobody can reach it.
 class Seagull : public Bird {
  public:

@@ -6,6 +6,8 @@
 
 namespace morvane {
 
+using DinoController = Mover;
+
 /// The bed of spikes that a shaman calls up. The ground cracks before they rise and kill.
 class BoneSpikes : public Component {
  public:

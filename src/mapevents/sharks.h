@@ -5,6 +5,8 @@
 
 namespace morvane {
 
+using SharkController = Mover;
+
 /// Swims to and fro between the shores of its lagoon. Zombies treat it as they do the dino, but it never
 /// dies.
 class Shark : public WanderingCreature {
