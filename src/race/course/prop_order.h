@@ -24,4 +24,11 @@ class PropOrder : public Component {
   Seconds delay;
 };
 
+using OrderBarrels = PropOrder;
+using OrderCoffin = PropOrder;
+using OrderPumpkin = PropOrder;
+using TiovivoOrder = PropOrder;
+using OrderTree = PropOrder;
+using OrderTree2 = PropOrder;
+
 }  // namespace morvane

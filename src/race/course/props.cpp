@@ -29,17 +29,17 @@ SpriteRenderer* AddPart(Object& prop, std::string_view sprite, std::string_view 
 void CreateRaceBarrel(Scene& scene, Team team, bool mirrored, Vec2 base) {
   auto& image = CreateBarrel(scene, team, base).Get<SpriteRenderer>();
   image.flipX = mirrored;
-  image.object.Add<PropOrder>(Parts{{&image}});
+  image.object.Add<OrderBarrels>(Parts{{&image}});
 }
 
 void CreateCoffin(Scene& scene, Vec2 base) {
   Object& coffin = CreateSolid(scene, "Coffin", Tag::Obstacle, base, 1.7f);
-  coffin.Add<PropOrder>(Parts{{AddPart(coffin, "race/coffin", "raceCoffin")}});
+  coffin.Add<OrderCoffin>(Parts{{AddPart(coffin, "race/coffin", "raceCoffin")}});
 }
 
 void CreatePumpkin(Scene& scene, Vec2 base) {
   Object& pumpkin = CreateSolid(scene, "Pumpkin", Tag::Obstacle, base, 2.6f);
-  pumpkin.Add<PropOrder>(Parts{{AddPart(pumpkin, "race/prizePumpkin", "gravesFlicker")}});
+  pumpkin.Add<OrderPumpkin>(Parts{{AddPart(pumpkin, "race/prizePumpkin", "gravesFlicker")}});
 }
 
 void CreateCinta(Scene& scene, Vec2 base) {
@@ -49,22 +49,22 @@ void CreateCinta(Scene& scene, Vec2 base) {
 
 void CreateTiovivo(Scene& scene, Vec2 base) {
   Object& carousel = CreateSolid(scene, "Tiovivo", Tag::Obstacle, base, 4.8f);
-  carousel.Add<PropOrder>(Parts{{AddPart(carousel, "race/carousel", "raceCarousel")},
-                                {AddPart(carousel, "race/lantern", "gravesFlicker", {0, 11.2f}), 1}});
+  carousel.Add<TiovivoOrder>(Parts{{AddPart(carousel, "race/carousel", "raceCarousel")},
+                                   {AddPart(carousel, "race/lantern", "gravesFlicker", {0, 11.2f}), 1}});
 }
 
 void CreateLanternTree(Scene& scene, Vec2 base) {
   Object& tree = CreateSolid(scene, "Tree", Tag::Tree, base, 1.6f);
-  tree.Add<PropOrder>(Parts{{AddPart(tree, "race/grumpyTree")},
+  tree.Add<OrderTree>(Parts{{AddPart(tree, "race/grumpyTree")},
                             {AddPart(tree, "race/rope", {}, {4.2f, 8}), 1},
                             {AddPart(tree, "race/lantern", "gravesFlicker", {4.2f, 3}), 1}});
 }
 
 void CreateGhostTree(Scene& scene, Vec2 base) {
   Object& tree = CreateSolid(scene, "Tree", Tag::Tree, base, 1.6f);
-  tree.Add<PropOrder>(Parts{{AddPart(tree, "race/leafyTree")},
-                            {AddPart(tree, "race/ropeGhost", "raceSwing", {-3.2f, 7.2f}), 2},
-                            {AddPart(tree, "race/ropeGhost", "raceSwing", {3.6f, 7.8f}), -2}});
+  tree.Add<OrderTree2>(Parts{{AddPart(tree, "race/leafyTree")},
+                             {AddPart(tree, "race/ropeGhost", "raceSwing", {-3.2f, 7.2f}), 2},
+                             {AddPart(tree, "race/ropeGhost", "raceSwing", {3.6f, 7.8f}), -2}});
 }
 
 void CreateSpiral(Scene& scene, Vec2 centre) {

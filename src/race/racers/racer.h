@@ -14,8 +14,11 @@ namespace morvane {
 class RaceManager;
 class RankingRace;
 
+// The player's racer and the computer's have the same effects and the same sorting.
 using Effects = ZombieEffects;
+using EffectsAI = ZombieEffects;
 using OrderControl = OrderControlCore;
+using OrderControlAI = OrderControlCore;
 
 /// What the standings know of a racer.
 struct UIVariables {
