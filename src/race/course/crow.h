@@ -5,6 +5,8 @@
 
 namespace morvane {
 
+using CrowController = Mover;
+
 /// Paces to and fro in a rhythm of its own, until a racer catches it. It lives only once.
 class Crow : public Bird {
  public:
