@@ -9,11 +9,12 @@
 #include "drive/arena_pilot.h"
 #include "drive/commands.h"
 #include "play/arena_play.h"
+#include "scenes/scene_list.h"
 
 namespace morvane {
 namespace {
 
-constexpr int sceneCount = 13;
+const int sceneCount = static_cast<int>(SceneList().size());
 
 /// MORVANE_ENDURANCE=20 makes the tests that take what time they are given twenty times as long.
 int Endurance() {
