@@ -5,6 +5,7 @@ namespace morvane {
 namespace {
 
 void AddProgress(Object& hud, Band progress) {
+  AddImage(hud, "RaceProgressFrame", "race/progressFrame", Placement::At(anchor::top, {0, -42}, {528, 92}));
   Object& bar = AddBar(hud, "RaceProgresUI", "RaceFill", Placement::At(anchor::top, {0, -42}, {400, 36}),
                        progress.from, progress.to)
                     .object;
