@@ -74,6 +74,7 @@ Joystick& AddRaceHud(Object& canvas, Band progress) {
   AddEndScreen(hud);
   // These stay in sight beside the podium.
   AddRanking(hud);
+  AddImage(hud, "timePlate", "hud/timePlate", Placement::At(anchor::topRight, {-108, -282}, {204, 40}));
   AddText(hud, "timeUI", "", Placement::At(anchor::topRight, {-104, -281}, {186, 28}),
           {.size = 24, .align = Align::Left});
   AddCardPopUp(hud);
