@@ -5,6 +5,7 @@ namespace morvane {
 namespace {
 
 void AddProgress(Object& hud, Band progress) {
+  AddImage(hud, "RaceProgressFrame", "race/progressFrame", Placement::At(anchor::top, {0, -42}, {528, 92}));
   Object& bar = AddBar(hud, "RaceProgresUI", "RaceFill", Placement::At(anchor::top, {0, -42}, {400, 36}),
                        progress.from, progress.to)
                     .object;
@@ -73,6 +74,7 @@ Joystick& AddRaceHud(Object& canvas, Band progress) {
   AddEndScreen(hud);
   // These stay in sight beside the podium.
   AddRanking(hud);
+  AddImage(hud, "timePlate", "hud/timePlate", Placement::At(anchor::topRight, {-108, -282}, {204, 40}));
   AddText(hud, "timeUI", "", Placement::At(anchor::topRight, {-104, -281}, {186, 28}),
           {.size = 24, .align = Align::Left});
   AddCardPopUp(hud);

@@ -4,7 +4,8 @@ namespace morvane {
 namespace {
 
 void AddRunner(Object& menu, std::string name, std::string_view controller, Color color, float side) {
-  const Placement corner = Placement::At({0.5f + 0.2f * side, 0.5f}, {140 * side, -20}, {260, 340});
+  // Mostly in proportion to the width, so that a narrow screen keeps them clear of the panel.
+  const Placement corner = Placement::At({0.5f + 0.3f * side, 0.5f}, {60 * side, -16}, {240, 314});
   Animator& runner = AddAnimation(menu, std::move(name), {}, controller, corner);
   runner.SetFloat("Speed", 12);
   runner.object.Get<Image>().color = color;

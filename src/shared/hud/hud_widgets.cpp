@@ -26,8 +26,8 @@ void AddRanking(Object& hud) {
                       .object;
   for (int row = 1; row <= 10; ++row) {
     const float y = -30 - 21.2f * static_cast<float>(row);
-    AddText(board, "ranking" + std::to_string(row), "", Placement::At(anchor::top, {0, y}, {180, 22}),
-            {.size = 18, .align = Align::Left});
+    AddText(board, "ranking" + std::to_string(row), "", Placement::At(anchor::top, {0, y}, {172, 24}),
+            {.size = 20, .align = Align::Left});
   }
 }
 
