@@ -1,4 +1,5 @@
 #include <set>
+#include <tuple>
 
 #include "play/arena_play.h"
 
@@ -9,17 +10,26 @@ struct Laboratory : ArenaPlay {
   Laboratory() : ArenaPlay(sceneIndex::domination, 1, [](Store& store) { store.Set(keys::skillRate, 50); }) {}
 };
 
+/// The player at level 2 and one rival, alone and touchable.
+struct LabDuel : Laboratory {
+  LabDuel() {
+    ClearTheField();
+    player.AddKill();
+    player.AddKill();
+  }
+
+  ArenaPlayer& player = Player();
+  ArenaRival& rival = *Rivals().front();
+};
+
 TEST(Domination, TheSizeRuleHoldsFromBothSides) {
   for (int cell = 0; cell < 12; ++cell) {
     const int rivalLevel = 1 + cell / 4;
     const bool playerTurbo = (cell & 1) != 0, rivalTurbo = (cell & 2) != 0;
     SCOPED_TRACE(testing::Message() << "level " << rivalLevel << ", turbos " << playerTurbo << rivalTurbo);
-    Laboratory lab;
-    lab.ClearTheField();
-    ArenaPlayer& player = lab.Player();
-    ArenaRival& rival = *lab.Rivals().front();
-    player.AddKill();
-    player.AddKill();
+    LabDuel lab;
+    ArenaPlayer& player = lab.player;
+    ArenaRival& rival = lab.rival;
     rival.zombieLevel = rivalLevel;
     if (playerTurbo) lab.TouchWith(Tag::LaserBlue, player);
     if (rivalTurbo) lab.TouchWith(Tag::LaserBlue, rival);
@@ -32,6 +42,23 @@ TEST(Domination, TheSizeRuleHoldsFromBothSides) {
     EXPECT_EQ(std::pair(lab.CardProgressOf(1), lab.Stored("GameDeads")),
               std::pair(int{playerEats}, int{rivalEats}));
     EXPECT_EQ(lab.Stored("PlayerScore"), playerEats ? 100 * rivalLevel : 0);
+  }
+}
+
+TEST(Domination, ARivalChasesASmallerPlayerAndFleesABiggerOneWhateverTheirTurbo) {
+  for (const auto& [rivalLevel, playerTurbo, seeks, flees] :
+       {std::tuple(3, false, true, false), std::tuple(1, false, false, true),
+        std::tuple(2, true, false, false)}) {
+    SCOPED_TRACE(testing::Message() << "level " << rivalLevel << ", turbo " << playerTurbo);
+    LabDuel lab;
+    ArenaPlayer& player = lab.player;
+    ArenaRival& rival = lab.rival;
+    lab.Wait(15s);  // past the 20 s in which rivals leave the player alone
+    if (playerTurbo) lab.TouchWith(Tag::LaserBlue, player);
+    rival.zombieLevel = rivalLevel;
+    rival.object.SetPosition(player.object.Position() + Vec2{15, 0});
+    lab.Wait(2s);
+    EXPECT_EQ(std::pair(rival.zombieAI->seek, rival.zombieAI->scape), std::pair(seeks, flees));
   }
 }
 
