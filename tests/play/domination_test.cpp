@@ -1,6 +1,7 @@
 #include <set>
 #include <tuple>
 
+#include "domination/zombie_main_aisp_domination.h"
 #include "play/arena_play.h"
 
 namespace morvane {
@@ -59,6 +60,17 @@ TEST(Domination, ARivalChasesASmallerPlayerAndFleesABiggerOneWhateverTheirTurbo)
     rival.object.SetPosition(player.object.Position() + Vec2{15, 0});
     lab.Wait(2s);
     EXPECT_EQ(std::pair(rival.zombieAI->seek, rival.zombieAI->scape), std::pair(seeks, flees));
+  }
+}
+
+TEST(Domination, ARivalsLevelFollowsItsKillsDownAsWellAsUp) {
+  Laboratory lab;
+  auto& rival = lab.Rivals().front()->object.Get<ZombieMainAISPDomination>();
+  for (const auto& [kills, level] : std::vector<std::pair<int, int>>{
+           {1, 1}, {2, 2}, {5, 3}, {16, 4}, {17, 5}, {27, 6}, {28, 7}, {42, 8}, {74, 12}, {75, 13}, {4, 2}}) {
+    rival.kills = kills;
+    rival.TestKills();
+    EXPECT_EQ(rival.zombieLevel, level) << kills << " kills";
   }
 }
 
