@@ -63,6 +63,8 @@ void ZombieMainAISPDomination::EatCritter() {
   GetLevel();
 }
 
+// The laser ends the timed evolutions and re-arms the critter meal, but the respawn and its colliders still
+// come.
 void ZombieMainAISPDomination::TakeLaser() {
   CancelCalls(&ZombieMainAISPDomination::StartFreeEvolutions);
   CancelCalls(&ZombieMainAISPDomination::KillSeagullAgain);

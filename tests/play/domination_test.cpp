@@ -1,5 +1,7 @@
 #include <set>
+#include <tuple>
 
+#include "domination/zombie_main_aisp_domination.h"
 #include "play/arena_play.h"
 
 namespace morvane {
@@ -9,17 +11,26 @@ struct Laboratory : ArenaPlay {
   Laboratory() : ArenaPlay(sceneIndex::domination, 1, [](Store& store) { store.Set(keys::skillRate, 50); }) {}
 };
 
+/// The player at level 2 and one rival, alone and touchable.
+struct LabDuel : Laboratory {
+  LabDuel() {
+    ClearTheField();
+    player.AddKill();
+    player.AddKill();
+  }
+
+  ArenaPlayer& player = Player();
+  ArenaRival& rival = *Rivals().front();
+};
+
 TEST(Domination, TheSizeRuleHoldsFromBothSides) {
   for (int cell = 0; cell < 12; ++cell) {
     const int rivalLevel = 1 + cell / 4;
     const bool playerTurbo = (cell & 1) != 0, rivalTurbo = (cell & 2) != 0;
     SCOPED_TRACE(testing::Message() << "level " << rivalLevel << ", turbos " << playerTurbo << rivalTurbo);
-    Laboratory lab;
-    lab.ClearTheField();
-    ArenaPlayer& player = lab.Player();
-    ArenaRival& rival = *lab.Rivals().front();
-    player.AddKill();
-    player.AddKill();
+    LabDuel lab;
+    ArenaPlayer& player = lab.player;
+    ArenaRival& rival = lab.rival;
     rival.zombieLevel = rivalLevel;
     if (playerTurbo) lab.TouchWith(Tag::LaserBlue, player);
     if (rivalTurbo) lab.TouchWith(Tag::LaserBlue, rival);
@@ -32,6 +43,34 @@ TEST(Domination, TheSizeRuleHoldsFromBothSides) {
     EXPECT_EQ(std::pair(lab.CardProgressOf(1), lab.Stored("GameDeads")),
               std::pair(int{playerEats}, int{rivalEats}));
     EXPECT_EQ(lab.Stored("PlayerScore"), playerEats ? 100 * rivalLevel : 0);
+  }
+}
+
+TEST(Domination, ARivalChasesASmallerPlayerAndFleesABiggerOneWhateverTheirTurbo) {
+  for (const auto& [rivalLevel, playerTurbo, seeks, flees] :
+       {std::tuple(3, false, true, false), std::tuple(1, false, false, true),
+        std::tuple(2, true, false, false)}) {
+    SCOPED_TRACE(testing::Message() << "level " << rivalLevel << ", turbo " << playerTurbo);
+    LabDuel lab;
+    ArenaPlayer& player = lab.player;
+    ArenaRival& rival = lab.rival;
+    lab.Wait(15s);  // past the 20 s in which rivals leave the player alone
+    if (playerTurbo) lab.TouchWith(Tag::LaserBlue, player);
+    rival.zombieLevel = rivalLevel;
+    rival.object.SetPosition(player.object.Position() + Vec2{15, 0});
+    lab.Wait(2s);
+    EXPECT_EQ(std::pair(rival.zombieAI->seek, rival.zombieAI->scape), std::pair(seeks, flees));
+  }
+}
+
+TEST(Domination, ARivalsLevelFollowsItsKillsDownAsWellAsUp) {
+  Laboratory lab;
+  auto& rival = lab.Rivals().front()->object.Get<ZombieMainAISPDomination>();
+  for (const auto& [kills, level] : std::vector<std::pair<int, int>>{
+           {1, 1}, {2, 2}, {5, 3}, {16, 4}, {17, 5}, {27, 6}, {28, 7}, {42, 8}, {74, 12}, {75, 13}, {4, 2}}) {
+    rival.kills = kills;
+    rival.TestKills();
+    EXPECT_EQ(rival.zombieLevel, level) << kills << " kills";
   }
 }
 

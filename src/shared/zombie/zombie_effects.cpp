@@ -86,6 +86,7 @@ void ZombieEffects::ActiveHalo(Color color) {
 
 void ZombieEffects::DissableHalo() {
   halo.enabled = haloAnimator.enabled = false;
+  // A turbo that outlives its zombie ends without a burst over the body.
   if (habits.haloEndsInBurst && !zombieMain.death) ActiveEndHalo(zombieMain.zombieColor);
 }
 
