@@ -32,7 +32,9 @@ TEST_F(MatchMenu, PlayStartsOneMatchWithTheChosenNickAndCharacter) {
 }
 
 TEST_F(MatchMenu, OptionsAreSavedOnClosingAndTheQuitDialogLeadsOut) {
+  game.store.Set(keys::savedVibration, 1);
   Play();
+  EXPECT_TRUE(manager->vibrationIsActive);
   EXPECT_TRUE(Shows("HandsCycle"));
   for (const char* name :
        {"optionsButton", "optionsColoursButton", "optionsVibrationButton", "OptionsControl2",
@@ -49,7 +51,7 @@ TEST_F(MatchMenu, OptionsAreSavedOnClosingAndTheQuitDialogLeadsOut) {
   EXPECT_EQ(game.SceneIndex(), sceneIndex::startMenu);
   Play();
   EXPECT_FALSE(Shows("HandsCycle"));
-  EXPECT_TRUE(manager->vibrationIsActive);
+  EXPECT_FALSE(manager->vibrationIsActive);
 }
 
 TEST_F(MatchMenu, TheLaboratoryLeavesTheColourOptionAlone) {

@@ -135,6 +135,16 @@ TEST(ClassicMatch, TheRatingPromptAsksOnceInAMatch) {
   }
 }
 
+TEST(ClassicMatch, ADeathRumblesOnlyWhileVibrationIsOn) {
+  for (const int saved : {0, 1}) {
+    Duel duel(sceneIndex::graves, [saved](Store& store) { store.Set(keys::savedVibration, saved); });
+    int rumbles = 0;
+    duel.game.device.vibrate = [&rumbles] { ++rumbles; };
+    duel.Die();
+    EXPECT_EQ(rumbles, saved);
+  }
+}
+
 TEST(ClassicMatch, EveryMixOfStatesEndsInATeamThatShows) {
   const std::array causes{Tag::Jelly, Tag::Seagull, Tag::Dart, Tag::Twister, Tag::ColorBarrelCyan};
   Duel duel(sceneIndex::candy);

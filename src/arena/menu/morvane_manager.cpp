@@ -124,8 +124,12 @@ void MorvaneManager::MakeWayForOptions(bool open) {
   open ? Hide(nick) : CallAfter(0.5s, &MorvaneManager::ActiveNick);
 }
 
-// Vibration is on at the start of every scene, whatever was stored.
-void MorvaneManager::LoadOptions() { options.coloursIsActive = game.store.Get(keys::savedColours) != 0; }
+void MorvaneManager::LoadOptions() {
+  for (auto [option, key] : {std::pair{&vibrationIsActive, keys::savedVibration},
+                             std::pair{&options.coloursIsActive, keys::savedColours}}) {
+    if (const int saved = game.store.Get(key); saved == 0 || saved == 1) *option = saved == 1;
+  }
+}
 
 void MorvaneManager::SaveOptions() {
   game.store.Set(keys::savedVibration, vibrationIsActive);
