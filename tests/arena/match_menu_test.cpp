@@ -54,6 +54,19 @@ TEST_F(MatchMenu, OptionsAreSavedOnClosingAndTheQuitDialogLeadsOut) {
   EXPECT_FALSE(manager->vibrationIsActive);
 }
 
+TEST_F(MatchMenu, AnEmptyNickLeavesNoBlankBeforeTheNextOne) {
+  Play();
+  EXPECT_EQ(manager->menuName, " ") << "the zombie still wears a blank name";
+  for (const bool olderSave : {false, true}) {
+    if (olderSave) game.store.Set(keys::savedNick, " ");
+    Open();
+    Tap("nameInput");
+    Type("Zed");
+    Tap("playButton");
+    EXPECT_EQ(game.store.Get(keys::savedNick), "Zed") << olderSave;
+  }
+}
+
 TEST_F(MatchMenu, TheLaboratoryLeavesTheColourOptionAlone) {
   Play({.dominationMode = true});
   Tap("optionsButton");

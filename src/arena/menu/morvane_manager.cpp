@@ -6,6 +6,13 @@
 #include "shared/store_keys.h"
 
 namespace morvane {
+namespace {
+
+/// The zombie of an empty nick wears a blank name. The field keeps none of it, or the blank would lead the
+/// next nick typed there.
+constexpr std::string_view blankNick = " ";
+
+}  // namespace
 
 MorvaneManager::MorvaneManager(Object& object, const MapFlags& map)
     : Component(object),
@@ -38,7 +45,7 @@ void MorvaneManager::OnStart() {
 
 void MorvaneManager::OnFrame() {
   if (speedCheck.Due(Now())) KeepSpeed();
-  if (menuName.empty()) menuName = " ";
+  if (menuName.empty()) menuName = blankNick;
 }
 
 void MorvaneManager::KeepSpeed() {
@@ -60,7 +67,9 @@ void MorvaneManager::ActiveMenuVersusElements() {
 }
 
 void MorvaneManager::LoadNick() {
-  nameInput.SetValue(game.store.Get(keys::savedNick));
+  std::string saved = game.store.Get(keys::savedNick);
+  if (saved == blankNick) saved.clear();  // as older saves may hold it
+  nameInput.SetValue(saved);
   MenuName();
 }
 
@@ -81,7 +90,7 @@ void MorvaneManager::Choose(bool girl) {
 void MorvaneManager::DissableMenu() {
   sounds.PlayClick1();
   menuIsActive = false;
-  game.store.Set(keys::savedNick, menuName);
+  game.store.Set(keys::savedNick, menuName == blankNick ? std::string() : menuName);
   Hide(menuControls);
   tutorial.DissableTutoElements();
   Show(scene.Get("hud"));
