@@ -67,6 +67,19 @@ TEST_F(MatchMenu, AnEmptyNickLeavesNoBlankBeforeTheNextOne) {
   }
 }
 
+TEST_F(MatchMenu, AnyFirstGameIsPlayedOnce) {
+  for (const bool laboratory : {false, true}) {
+    game.store.Set(keys::savedFirstTime, 0);
+    Play({.dominationMode = laboratory});
+    EXPECT_TRUE(manager->firstTime);
+    EXPECT_EQ(Shows("Tuto2"), !laboratory);
+    Wait(21.1s);
+    EXPECT_FALSE(Shows("Tuto2"));
+    Play({.dominationMode = laboratory});
+    EXPECT_FALSE(manager->firstTime) << laboratory;
+  }
+}
+
 TEST_F(MatchMenu, TheLaboratoryLeavesTheColourOptionAlone) {
   Play({.dominationMode = true});
   Tap("optionsButton");
