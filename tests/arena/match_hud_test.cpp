@@ -125,18 +125,34 @@ TEST_F(MatchHud, AnUnansweredOfferRespawnsAfterTenSeconds) {
   EXPECT_FALSE(CanTap("RateYes"));
 }
 
-TEST_F(MatchHud, ACardWaitsWhileAnotherHasJustBeenShown) {
+TEST_F(MatchHud, EachCardGottenIsShownInItsOwnTurn) {
   Play();
-  hud->GetCard(3);
-  Wait(3s);
-  hud->GetCard(50);
-  Wait(11.9s);
-  EXPECT_TRUE(Pictures("CardGottenFace", "cards/face3"));
-  Wait(0.2s);
-  EXPECT_TRUE(Pictures("CardGottenFace", "cards/face50"));
-  EXPECT_THAT(Sounds(), testing::Contains("CardGottenSoundOrange"));
-  hud->GetCard(55);
-  EXPECT_TRUE(Pictures("CardGottenFace", "cards/face55"));
+  // One meal completes three cards; another card comes while the last of them is on show, and one more
+  // once all have been seen.
+  struct Moment {
+    Seconds at;
+    int gotten, shown;
+  };
+  const Seconds start = game.Now();
+  for (const Moment m : {Moment{0s, 1, 1},
+                         {0s, 41, 1},
+                         {0s, 50, 1},
+                         {11.9s, 0, 1},
+                         {12.1s, 0, 41},
+                         {21.9s, 0, 41},
+                         {22.1s, 0, 50},
+                         {24s, 3, 50},
+                         {35.9s, 0, 50},
+                         {36.1s, 0, 3},
+                         {46.1s, 55, 55}}) {
+    SCOPED_TRACE(m.at.count());
+    Wait(start + m.at - game.Now());
+    if (m.gotten != 0) hud->GetCard(m.gotten);
+    EXPECT_TRUE(Pictures("CardGottenFace", "cards/face" + std::to_string(m.shown)));
+    if (m.at == 22.1s) {
+      EXPECT_THAT(Sounds(), testing::Contains("CardGottenSoundOrange"));
+    }
+  }
 }
 
 TEST_F(MatchHud, TheMinimapShowsTheWholeArenaAndHidesTheEaten) {

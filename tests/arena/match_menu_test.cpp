@@ -32,7 +32,9 @@ TEST_F(MatchMenu, PlayStartsOneMatchWithTheChosenNickAndCharacter) {
 }
 
 TEST_F(MatchMenu, OptionsAreSavedOnClosingAndTheQuitDialogLeadsOut) {
+  game.store.Set(keys::savedVibration, 1);
   Play();
+  EXPECT_TRUE(manager->vibrationIsActive);
   EXPECT_TRUE(Shows("HandsCycle"));
   for (const char* name :
        {"optionsButton", "optionsColoursButton", "optionsVibrationButton", "OptionsControl2",
@@ -49,7 +51,33 @@ TEST_F(MatchMenu, OptionsAreSavedOnClosingAndTheQuitDialogLeadsOut) {
   EXPECT_EQ(game.SceneIndex(), sceneIndex::startMenu);
   Play();
   EXPECT_FALSE(Shows("HandsCycle"));
-  EXPECT_TRUE(manager->vibrationIsActive);
+  EXPECT_FALSE(manager->vibrationIsActive);
+}
+
+TEST_F(MatchMenu, AnEmptyNickLeavesNoBlankBeforeTheNextOne) {
+  Play();
+  EXPECT_EQ(manager->menuName, " ") << "the zombie still wears a blank name";
+  for (const bool olderSave : {false, true}) {
+    if (olderSave) game.store.Set(keys::savedNick, " ");
+    Open();
+    Tap("nameInput");
+    Type("Zed");
+    Tap("playButton");
+    EXPECT_EQ(game.store.Get(keys::savedNick), "Zed") << olderSave;
+  }
+}
+
+TEST_F(MatchMenu, AnyFirstGameIsPlayedOnce) {
+  for (const bool laboratory : {false, true}) {
+    game.store.Set(keys::savedFirstTime, 0);
+    Play({.dominationMode = laboratory});
+    EXPECT_TRUE(manager->firstTime);
+    EXPECT_EQ(Shows("Tuto2"), !laboratory);
+    Wait(21.1s);
+    EXPECT_FALSE(Shows("Tuto2"));
+    Play({.dominationMode = laboratory});
+    EXPECT_FALSE(manager->firstTime) << laboratory;
+  }
 }
 
 TEST_F(MatchMenu, TheLaboratoryLeavesTheColourOptionAlone) {

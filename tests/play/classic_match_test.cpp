@@ -11,7 +11,10 @@ using testing::Contains;
 
 /// The player and one rival, alone and touchable.
 struct Duel : ArenaPlay {
-  explicit Duel(int index = sceneIndex::graves) : ArenaPlay(index) { ClearTheField(); }
+  explicit Duel(int index = sceneIndex::graves, const std::function<void(Store&)>& prepare = {})
+      : ArenaPlay(index, 1, prepare) {
+    ClearTheField();
+  }
 
   static void Become(Zombie& zombie, Layer layer) {
     zombie.ChangeColorTo(TeamOf(layer).value_or(Team::Red));
@@ -117,6 +120,29 @@ TEST(ClassicMatch, AContinueKeepsTheLifeOnceAndARespawnStartsAgain) {
   duel.Tap("RespawnButton");
   EXPECT_EQ(std::tuple(duel.player.zombieLevel, duel.player.kills), std::tuple(1, 0));
   EXPECT_EQ(duel.Stored("GameDeads"), 0) << "hazards do not count against the skill";
+}
+
+TEST(ClassicMatch, TheRatingPromptAsksOnceInAMatch) {
+  Duel duel(sceneIndex::graves, [](Store& store) { store.Set(keys::rateCounter, 3); });
+  // Reaching level 5 from below earns another continue.
+  for (const auto& [kills, asked] : {std::pair{6, true}, {14, false}}) {
+    duel.Grow(kills);
+    duel.Die();
+    duel.Tap("RespawnButtonContinue");
+    EXPECT_EQ(duel.CanTap("RateNo"), asked) << kills;
+    if (asked) duel.Tap("RateNo");
+    duel.Wait(5.5s);
+  }
+}
+
+TEST(ClassicMatch, ADeathRumblesOnlyWhileVibrationIsOn) {
+  for (const int saved : {0, 1}) {
+    Duel duel(sceneIndex::graves, [saved](Store& store) { store.Set(keys::savedVibration, saved); });
+    int rumbles = 0;
+    duel.game.device.vibrate = [&rumbles] { ++rumbles; };
+    duel.Die();
+    EXPECT_EQ(rumbles, saved);
+  }
 }
 
 TEST(ClassicMatch, EveryMixOfStatesEndsInATeamThatShows) {

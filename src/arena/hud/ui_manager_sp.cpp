@@ -1,5 +1,7 @@
 #include "arena/hud/ui_manager_sp.h"
 
+#include <algorithm>
+
 #include "shared/store_keys.h"
 
 namespace morvane {
@@ -51,14 +53,17 @@ void UIManagerSP::ActiveRate() {
 }
 
 void UIManagerSP::GetCard(int card) {
-  if (cardGotten1Wait) return CallAfter(12s, &UIManagerSP::ActiveWaitCard, card);
-  cardGotten1Wait = true;
-  ActiveWaitCard(card);
-}
-
-void UIManagerSP::ActiveWaitCard(int card) {
-  ShowCard(card);
-  CallAfter(10s, &UIManagerSP::ReadyCardWait1);
+  constexpr Seconds lockTime = 10s, waitTime = 12s;
+  const Seconds now = Now();
+  if (now >= cardsLockedUntil) {
+    cardsLockedUntil = now + lockTime;
+    return ShowCard(card);
+  }
+  // It waits 12 s, and longer behind the cards already waiting, so that each is seen whole: the cards of one
+  // meal would otherwise pop up in the same frame, one over the other.
+  const Seconds due = std::max(now + waitTime, cardsLockedUntil);
+  cardsLockedUntil = due + lockTime;
+  CallAfter(due - now, &UIManagerSP::ActiveWaitCard, card);
 }
 
 }  // namespace morvane

@@ -7,7 +7,8 @@ namespace morvane {
 namespace {
 
 constexpr Seconds badgeDelay = 8s, badgeTime = 8s;
-/// One round of the tips' animation.
+/// One round of the tips' animation. Then they close by themselves and the first game counts as played, or a
+/// player who never taps them away would keep the first game's long grace in every match.
 constexpr Seconds tipsTime = 21s;
 
 void Present(Object& shown) {
@@ -39,9 +40,9 @@ void FirstGameGuide::SaveFirstTime() {
 }
 
 void FirstGameGuide::ActiveTuto2() {
-  if (map.dominationMode || !tuto2) return;
-  Present(*tuto2);
+  // The laboratory shows no tips, but its first game is a game played all the same.
   CallAfter(tipsTime, &FirstGameGuide::DissableTuto2);
+  if (!map.dominationMode && tuto2) Present(*tuto2);
 }
 
 void FirstGameGuide::DissableTuto2() {

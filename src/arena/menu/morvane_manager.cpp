@@ -6,6 +6,13 @@
 #include "shared/store_keys.h"
 
 namespace morvane {
+namespace {
+
+/// The zombie of an empty nick wears a blank name. The field keeps none of it, or the blank would lead the
+/// next nick typed there.
+constexpr std::string_view blankNick = " ";
+
+}  // namespace
 
 MorvaneManager::MorvaneManager(Object& object, const MapFlags& map)
     : Component(object),
@@ -38,7 +45,7 @@ void MorvaneManager::OnStart() {
 
 void MorvaneManager::OnFrame() {
   if (speedCheck.Due(Now())) KeepSpeed();
-  if (menuName.empty()) menuName = " ";
+  if (menuName.empty()) menuName = blankNick;
 }
 
 void MorvaneManager::KeepSpeed() {
@@ -60,7 +67,9 @@ void MorvaneManager::ActiveMenuVersusElements() {
 }
 
 void MorvaneManager::LoadNick() {
-  nameInput.SetValue(game.store.Get(keys::savedNick));
+  std::string saved = game.store.Get(keys::savedNick);
+  if (saved == blankNick) saved.clear();  // as older saves may hold it
+  nameInput.SetValue(saved);
   MenuName();
 }
 
@@ -81,7 +90,7 @@ void MorvaneManager::Choose(bool girl) {
 void MorvaneManager::DissableMenu() {
   sounds.PlayClick1();
   menuIsActive = false;
-  game.store.Set(keys::savedNick, menuName);
+  game.store.Set(keys::savedNick, menuName == blankNick ? std::string() : menuName);
   Hide(menuControls);
   tutorial.DissableTutoElements();
   Show(scene.Get("hud"));
@@ -124,8 +133,12 @@ void MorvaneManager::MakeWayForOptions(bool open) {
   open ? Hide(nick) : CallAfter(0.5s, &MorvaneManager::ActiveNick);
 }
 
-// Vibration is on at the start of every scene, whatever was stored.
-void MorvaneManager::LoadOptions() { options.coloursIsActive = game.store.Get(keys::savedColours) != 0; }
+void MorvaneManager::LoadOptions() {
+  for (auto [option, key] : {std::pair{&vibrationIsActive, keys::savedVibration},
+                             std::pair{&options.coloursIsActive, keys::savedColours}}) {
+    if (const int saved = game.store.Get(key); saved == 0 || saved == 1) *option = saved == 1;
+  }
+}
 
 void MorvaneManager::SaveOptions() {
   game.store.Set(keys::savedVibration, vibrationIsActive);

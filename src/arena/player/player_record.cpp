@@ -36,6 +36,7 @@ void PlayerRecord::SaveSkillRate() {
 }
 
 bool PlayerRecord::CountContinue() {
+  LoadRated();  // the prompt stores its answer as it shows, and should not ask twice in one match
   LoadRateCounter();
   rateCounter = OneMore(rateCounter);
   SaveRateCounter();
