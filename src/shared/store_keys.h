@@ -8,7 +8,8 @@
 namespace morvane::keys {
 
 inline constexpr Key<int> savedControlMode{"SavedControlMode", 3};
-inline constexpr Key<int> savedVibration{"SavedVibration"};
+// Vibration is on until the player turns it off.
+inline constexpr Key<int> savedVibration{"SavedVibration", 1};
 inline constexpr Key<int> savedColours{"SavedColours", 1};
 inline constexpr Key<float> musicVolume{"MusicVolume"};
 inline constexpr Key<float> sfxVolume{"SfxVolume"};

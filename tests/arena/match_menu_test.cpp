@@ -32,9 +32,8 @@ TEST_F(MatchMenu, PlayStartsOneMatchWithTheChosenNickAndCharacter) {
 }
 
 TEST_F(MatchMenu, OptionsAreSavedOnClosingAndTheQuitDialogLeadsOut) {
-  game.store.Set(keys::savedVibration, 1);
   Play();
-  EXPECT_TRUE(manager->vibrationIsActive);
+  EXPECT_TRUE(manager->vibrationIsActive) << "on, until it is turned off";
   EXPECT_TRUE(Shows("HandsCycle"));
   for (const char* name :
        {"optionsButton", "optionsColoursButton", "optionsVibrationButton", "OptionsControl2",
