@@ -165,12 +165,13 @@ TEST(ClassicMatch, TheStormChangesEveryTeamOnceAndABarrelCallsOffThePlayers) {
     ASSERT_TRUE(duel.WaitUntil([&] { return duel.Manager().stormIsActive; }, 120s));
     duel.Wait(0.3s);
     EXPECT_THAT(duel.Sounds(), Contains("LightningSound"));
-    duel.Manager().ResetStorm();  // or the barrel would meet the same storm again
     duel.Wait(0.3s);
+    ASSERT_TRUE(duel.Manager().stormIsActive);
     if (barrel) duel.TouchWith(Tag::ColorBarrelRed, duel.player);
     duel.Wait(3s);
     EXPECT_EQ(duel.player.object.layer == Layer::Red, barrel);
     EXPECT_NE(duel.rival.object.layer, Layer::Red);
+    EXPECT_EQ(duel.CardProgressOf(16), 1);
   }
 }
 
