@@ -144,6 +144,27 @@ TEST(ClassicMatch, EveryMixOfStatesEndsInATeamThatShows) {
   }
 }
 
+TEST(ClassicMatch, ABarrelTakenDuringAStateIsTheTeamThatItEndsIn) {
+  for (const Tag state : {Tag::Jelly, Tag::Seagull}) {
+    SCOPED_TRACE(NameOf(state));
+    Duel duel(sceneIndex::snow);
+    duel.Manager().currentStormTime = 1000s;
+    const std::array<ArenaZombie*, 2> zombies{&duel.player, &duel.rival};
+    for (ArenaZombie* zombie : zombies) {
+      zombie->ChangeColorTo(Team::Green);
+      duel.TouchWith(state, *zombie);
+    }
+    duel.Wait(2s);
+    for (ArenaZombie* zombie : zombies) duel.TouchWith(Tag::ColorBarrelRed, *zombie);
+    duel.Wait(6.5s);
+    for (ArenaZombie* zombie : zombies) {
+      EXPECT_EQ(zombie->object.layer, Layer::Red);
+      EXPECT_EQ(zombie->figure.zombieAnim.color, colors::red);
+      EXPECT_NE(zombie->figure.Worn().controller, "yeti");
+    }
+  }
+}
+
 TEST(ClassicMatch, TheDeadStayStillAndUnseenWhateverFallsDue) {
   Duel duel(sceneIndex::snow);
   duel.TouchWith(Tag::Twister, duel.player);
