@@ -24,6 +24,8 @@ void LaserControl::ActiveRandomLaser() {
   game.random.Range(0, 2) == 0 ? ActiveRedLaser() : ActiveBlueLaser();
 }
 
+// The red floor kills only once its warning has played out, so that nobody dies where it lit up without a
+// moment to step off.
 void LaserControl::ActiveRedLaser() {
   constexpr Seconds warning = 2.5s;
   Open(red, "RedLaser");

@@ -29,8 +29,8 @@ void ZombieMainAISPDomination::OnFrame() {
 
 void ZombieMainAISPDomination::UpdateZombieDeath() {
   ArenaRival::UpdateZombieDeath();
+  effects->SpawnSmoke(Team::Cyan);  // of the size it died at
   zombieLevel = 1;
-  effects->SpawnSmoke(Team::Cyan);
 }
 
 void ZombieMainAISPDomination::OnTriggerBegin(Object& other) {

@@ -44,6 +44,8 @@ void ZombieMainSPDomination::OnTriggerBegin(Object& other) {
   }
 }
 
+// The laser re-arms the critter meal and nothing else: a level-up guard, the match count or a lightning that
+// it called off would never come back.
 void ZombieMainSPDomination::TakeLaser() {
   CancelCalls(&ZombieMainSPDomination::KillSeagullAgain);
   KillSeagullAgain();

@@ -22,7 +22,9 @@ CannonBallControl::CannonBallControl(Object& object, float side, Gunner* shooter
 }
 
 void CannonBallControl::OnTriggerBegin(Object& other) {
-  if (other.tag != Tag::Zombie || !shooter || std::exchange(killBallOnlyOneTime, true)) return;
+  // A gunner that stood in the way of its own broadside has earned nothing by it.
+  if (other.tag != Tag::Zombie || !shooter || other.Find<Gunner>() == shooter) return;
+  if (std::exchange(killBallOnlyOneTime, true)) return;
   shooter->KillBallCannon();
   CallAfter(0.2s, &CannonBallControl::ReadyKillAgain);
 }

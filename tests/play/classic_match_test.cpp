@@ -170,6 +170,27 @@ TEST(ClassicMatch, EveryMixOfStatesEndsInATeamThatShows) {
   }
 }
 
+TEST(ClassicMatch, ABarrelTakenDuringAStateIsTheTeamThatItEndsIn) {
+  for (const Tag state : {Tag::Jelly, Tag::Seagull}) {
+    SCOPED_TRACE(NameOf(state));
+    Duel duel(sceneIndex::snow);
+    duel.Manager().currentStormTime = 1000s;
+    const std::array<ArenaZombie*, 2> zombies{&duel.player, &duel.rival};
+    for (ArenaZombie* zombie : zombies) {
+      zombie->ChangeColorTo(Team::Green);
+      duel.TouchWith(state, *zombie);
+    }
+    duel.Wait(2s);
+    for (ArenaZombie* zombie : zombies) duel.TouchWith(Tag::ColorBarrelRed, *zombie);
+    duel.Wait(6.5s);
+    for (ArenaZombie* zombie : zombies) {
+      EXPECT_EQ(zombie->object.layer, Layer::Red);
+      EXPECT_EQ(zombie->figure.zombieAnim.color, colors::red);
+      EXPECT_NE(zombie->figure.Worn().controller, "yeti");
+    }
+  }
+}
+
 TEST(ClassicMatch, TheDeadStayStillAndUnseenWhateverFallsDue) {
   Duel duel(sceneIndex::snow);
   duel.TouchWith(Tag::Twister, duel.player);
@@ -191,12 +212,13 @@ TEST(ClassicMatch, TheStormChangesEveryTeamOnceAndABarrelCallsOffThePlayers) {
     ASSERT_TRUE(duel.WaitUntil([&] { return duel.Manager().stormIsActive; }, 120s));
     duel.Wait(0.3s);
     EXPECT_THAT(duel.Sounds(), Contains("LightningSound"));
-    duel.Manager().ResetStorm();  // or the barrel would meet the same storm again
     duel.Wait(0.3s);
+    ASSERT_TRUE(duel.Manager().stormIsActive);
     if (barrel) duel.TouchWith(Tag::ColorBarrelRed, duel.player);
     duel.Wait(3s);
     EXPECT_EQ(duel.player.object.layer == Layer::Red, barrel);
     EXPECT_NE(duel.rival.object.layer, Layer::Red);
+    EXPECT_EQ(duel.CardProgressOf(16), 1);
   }
 }
 

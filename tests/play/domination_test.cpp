@@ -113,5 +113,24 @@ TEST(Domination, TheLaserNeverCostsARivalItsRespawnOrItsColliders) {
   EXPECT_TRUE(lab.WaitUntil([&] { return rival.figure.IsTouchable(); }, 2.6s));
 }
 
+TEST(Domination, ARivalsSmokeHasTheSizeOfTheLevelItDiedAt) {
+  Laboratory lab;
+  lab.ClearTheField();
+  const auto rivals = lab.Rivals();
+  std::vector<float> sizes;
+  for (const int kills : {0, 22}) {
+    auto& rival = rivals[sizes.size()]->object.Get<ZombieMainAISPDomination>();
+    rival.kills = kills;
+    rival.TestKills();
+    lab.TouchWith(Tag::Explossion, rival);
+    ASSERT_TRUE(rival.death);
+    const Object* smoke = lab.CurrentScene().Find("smoke");
+    ASSERT_TRUE(smoke);
+    sizes.push_back(smoke->scale.x);
+    ASSERT_TRUE(lab.WaitUntil([&] { return !lab.CurrentScene().Find("smoke"); }, 10s));
+  }
+  EXPECT_GT(sizes[1], sizes[0]);
+}
+
 }  // namespace
 }  // namespace morvane

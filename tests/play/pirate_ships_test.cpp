@@ -1,5 +1,7 @@
 #include <set>
 
+#include "arena/player/zombie_main_sp.h"
+#include "arena/rival/zombie_main_aisp.h"
 #include "mapevents/cannon_ball.h"
 #include "mapevents/pirates_event.h"
 #include "play/arena_play.h"
@@ -158,6 +160,29 @@ TEST(CannonBall, IsHarmlessAtFirstAndCreditsOneKillAtATime) {
   play.Wait(1.6s);
   for (std::size_t i = 0; i < stepsAway.size(); ++i) EXPECT_EQ(rivals[i]->death, i > 0) << i;
   EXPECT_EQ(gunner.kills, 2);
+}
+
+TEST(CannonBall, CreditsNeitherTheGunnerItHitsNorOneThatHasDied) {
+  ShipPlay play;
+  auto& player = play.scene.Get<ZombieMainSP>();
+  const auto rivals = play.Rivals();
+  auto& gunner = rivals[0]->object.Get<ZombieMainAISP>();
+  const Vec2 muzzle{0, 400};
+  const auto fireAt = [&](Gunner& shooter, Zombie& victim) {
+    victim.object.SetPosition(muzzle + Vec2{0.2f, -1} * 40.0f - victim.figure.Worn().groundPos);
+    play.scene.Create("CannonBall", muzzle).Add<CannonBallControl>(1.0f, &shooter);
+    play.Wait(1.6s);
+    EXPECT_TRUE(victim.death);
+  };
+
+  play.TouchWith(Tag::Explossion, gunner);
+  fireAt(gunner, *rivals[1]);
+  ASSERT_TRUE(play.WaitUntil([&] { return !gunner.death; }, 3.1s));
+  EXPECT_EQ(std::pair(gunner.kills, gunner.zombieScore), std::pair(0, 0));
+
+  fireAt(player, player);
+  EXPECT_EQ(std::pair(player.kills, player.zombieScore), std::pair(0, 0));
+  for (const int card : {60, 66}) EXPECT_EQ(play.CardProgressOf(card), 0) << card;
 }
 
 }  // namespace

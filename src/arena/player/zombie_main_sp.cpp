@@ -90,11 +90,13 @@ void ZombieMainSP::OnTriggerEnd(Object& other) {
   if (const auto ship = ShipOf(other.tag)) piratesEvent->StopShipShot(*ship);
 }
 
-// A barrel is a fresh start: it calls off a coming storm change, and re-arms four guards at once.
+// A barrel is a fresh start: it calls off a coming storm change, and re-arms four guards at once. The storm's
+// guard waits while the storm still blows, or that same storm would strike again.
 void ZombieMainSP::TakeBarrel(Team team) {
   CancelCalls(&ZombieMainSP::GenerateRandomStormColor);
   for (const auto rearm : {&ZombieMainSP::KillSeagullAgain, &ZombieMainSP::ReadyStorm,
                            &ZombieMainSP::EatDinoReady, &ZombieMainSP::ReadyCannonsAgain}) {
+    if (rearm == &ZombieMainSP::ReadyStorm && activeStorm) continue;
     CancelCalls(rearm);
     (this->*rearm)();
   }

@@ -42,8 +42,7 @@ class RivalTurbo : public Turbo {
   }
 
   void TakeBarrel(Team team) override {
-    changeActivated = team;
-    zombie.ChangeColorTo(team);
+    Join(team);
     ActiveZombieTurbo();
     StartFootSteps(team);
   }

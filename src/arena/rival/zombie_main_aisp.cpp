@@ -123,7 +123,10 @@ void ZombieMainAISP::ReadyCannonsAgain() {
   SetMoving(true);
 }
 
-void ZombieMainAISP::KillBallCannon() { Credit(1, 100); }
+// The score of the dead has been reset, and a credit now would carry into the next life.
+void ZombieMainAISP::KillBallCannon() {
+  if (!death) Credit(1, 100);
+}
 
 void ZombieMainAISP::Credit(int moreKills, int points) {
   kills += moreKills;

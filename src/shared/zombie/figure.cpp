@@ -73,7 +73,8 @@ void Figure::UpdateColliders() {
   zombieCollider.SetShape(form.box.Facing(facingRight));
   collissionCircle.SetShape(form.circle.Facing(facingRight));
   circleTrigger.SetShape(form.circle.Facing(facingRight));
-  // The circle hangs below its mark, so that the feet do the kicking.
+  // Two below its mark the circle lies by the shadow in every form, so that the ball moves when the feet
+  // touch it rather than the belly.
   if (footballCollider) footballCollider->SetShape(Shape::Circle(1.4f, form.footballPos + Vec2{0, -2}));
 }
 

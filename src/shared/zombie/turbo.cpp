@@ -37,12 +37,18 @@ std::optional<Team> Turbo::OfferedBy(const Object& barrel) const {
 
 void Turbo::TakeBarrel(Team team) {
   DissableZombieTurbo();
-  changeActivated = team;
-  zombie.ChangeColorTo(team);
+  Join(team);
   StartFootSteps(team);
   CancelCalls(&Turbo::DissablingFootSteps);
   CallAfter(turboTime, &Turbo::DissablingFootSteps);
   ActiveZombieTurbo();
+}
+
+void Turbo::Join(Team team) {
+  changeActivated = team;
+  zombie.ChangeColorTo(team);
+  // Unlike a storm's change, a barrel's outlasts a purple state or a yeti form that is still running.
+  zombie.RememberTeam();
 }
 
 void Turbo::StartFootSteps(Team team) {

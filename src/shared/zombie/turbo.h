@@ -27,6 +27,8 @@ class Turbo : public Component {
   /// Lightens the body, shows it, and requests the end.
   void Engage();
   void Disengage();
+  /// Takes the barrel's team, and keeps its turbo from taking another barrel of the same.
+  void Join(Team team);
   void StartFootSteps(Team team);
 
   Zombie& zombie;
