@@ -40,6 +40,8 @@ class Store {
 
   /// What cannot be written now is tried again next time.
   void Commit();
+  /// True from the first change that could not be kept, for the game to tell the player.
+  bool CannotSave() const { return warned; }
 
  private:
   using Value = std::variant<int, float, std::string>;
