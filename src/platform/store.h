@@ -40,7 +40,7 @@ class Store {
 
   /// What cannot be written now is tried again next time.
   void Commit();
-  /// True from the first change that could not be kept, for the game to tell the player.
+  /// True once it is plain that changes cannot be kept, so that the game can tell the player.
   bool CannotSave() const { return warned; }
 
  private:
