@@ -10,7 +10,8 @@ namespace {
 
 struct SqlError : std::runtime_error {
   explicit SqlError(int code) : std::runtime_error(sqlite3_errstr(code)), code(code & 0xff) {}
-  bool Damaged() const { return code == SQLITE_CORRUPT || code == SQLITE_NOTADB || code == SQLITE_ERROR; }
+  /// Only these say that the file itself is spoilt; a file that merely cannot be used now stays where it is.
+  bool Damaged() const { return code == SQLITE_CORRUPT || code == SQLITE_NOTADB; }
   bool Busy() const { return code == SQLITE_BUSY || code == SQLITE_LOCKED; }
   int code;
 };

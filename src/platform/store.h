@@ -40,6 +40,8 @@ class Store {
 
   /// What cannot be written now is tried again next time.
   void Commit();
+  /// True once it is plain that changes cannot be kept, so that the game can tell the player.
+  bool CannotSave() const { return warned; }
 
  private:
   using Value = std::variant<int, float, std::string>;

@@ -49,6 +49,8 @@ void VirtualJoystick::Press(Vec2 position) {
   JoystickCore::Press(position);
   Show(object, mode != Mode::Swipe);
   if (mode != Mode::Fixed) return;
+  // The fixed stick is measured from its own centre, so a thumb that lands off its centre steers at once
+  // rather than at its first move, which a steady thumb or a held mouse button may never make.
   origin = fixedPosition;
   Drag(position);
 }

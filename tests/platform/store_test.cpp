@@ -1,3 +1,4 @@
+#include <sqlite3.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 
@@ -70,6 +71,31 @@ TEST(Store, ADamagedFileIsSetAsideAndNeverOverwritten) {
     EXPECT_EQ(file_size(folder.path / ("morvane.db.damaged-" + number)), 5000U);
     EXPECT_EQ(Store(folder.path).Get(volume), -1.0f);
   }
+}
+
+TEST(Store, AFileOfAnotherLayoutIsLeftAloneAndPlayGoesOn) {
+  const TempFolder folder;
+  const auto run = [&](const char* sql) {
+    sqlite3* other = nullptr;
+    sqlite3_open((folder.path / "morvane.db").c_str(), &other);
+    int found = 0;
+    sqlite3_exec(
+        other, sql,
+        [](void* into, int, char** row, char**) { return *static_cast<int*>(into) = std::atoi(row[0]), 0; },
+        &found, nullptr);
+    sqlite3_close(other);
+    return found;
+  };
+  run("CREATE TABLE settings (name TEXT PRIMARY KEY, amount); INSERT INTO settings VALUES ('count', 9)");
+
+  const std::string said = InAnotherProcess([&] {
+    Store store(folder.path);
+    store.Set(count, store.Get(count) + 1);
+    std::cerr << "counted " << store.Get(count);
+  });
+  EXPECT_THAT(said, testing::MatchesRegex("morvane: progress cannot be saved[^\n]*\ncounted 4"));
+  EXPECT_FALSE(exists(folder.path / "morvane.db.damaged-1"));
+  EXPECT_EQ(run("SELECT amount FROM settings WHERE name = 'count'"), 9);
 }
 
 TEST(Store, TwoCopiesShareOneFile) {

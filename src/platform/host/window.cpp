@@ -3,6 +3,8 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <array>
+#include <bitset>
 #include <thread>
 #include <utility>
 
@@ -32,6 +34,8 @@ class Window::GamePad {
 
   void Reconnect() {
     pad.reset();
+    stick = {};
+    buttons.reset();
     for (int i = 0; i < SDL_NumJoysticks() && !pad; ++i) pad.reset(SDL_GameControllerOpen(i));
   }
 
@@ -39,17 +43,20 @@ class Window::GamePad {
     if (pad) SDL_GameControllerRumble(pad.get(), 0xc000, 0xc000, 400);
   }
 
+  /// SDL sends these only for the pad that is open.
+  void Follow(const SDL_Event& event) {
+    if (event.type == SDL_CONTROLLERAXISMOTION && event.caxis.axis < stick.size()) {
+      stick[event.caxis.axis] = static_cast<float>(event.caxis.value) / 32767;
+    } else if (event.cbutton.button < buttons.size()) {
+      buttons[event.cbutton.button] = event.cbutton.state == SDL_PRESSED;
+    }
+  }
+
   Vec2 Axes() const {
-    if (!pad) return {};
-    const auto axis = [&](auto which) {
-      return static_cast<float>(SDL_GameControllerGetAxis(pad.get(), which)) / 32767;
-    };
-    const auto held = [&](auto which) {
-      return static_cast<float>(SDL_GameControllerGetButton(pad.get(), which));
-    };
-    const Vec2 stick{axis(SDL_CONTROLLER_AXIS_LEFTX), -axis(SDL_CONTROLLER_AXIS_LEFTY)};
+    const Vec2 tilt{stick[SDL_CONTROLLER_AXIS_LEFTX], -stick[SDL_CONTROLLER_AXIS_LEFTY]};
     constexpr float deadZone = 0.2f;
-    if (stick.Length() > deadZone) return stick;
+    if (tilt.Length() > deadZone) return tilt;
+    const auto held = [&](auto which) { return buttons[which] ? 1.0f : 0.0f; };
     return {held(SDL_CONTROLLER_BUTTON_DPAD_RIGHT) - held(SDL_CONTROLLER_BUTTON_DPAD_LEFT),
             held(SDL_CONTROLLER_BUTTON_DPAD_UP) - held(SDL_CONTROLLER_BUTTON_DPAD_DOWN)};
   }
@@ -57,6 +64,8 @@ class Window::GamePad {
  private:
   std::unique_ptr<SDL_GameController, decltype(&SDL_GameControllerClose)> pad{nullptr,
                                                                               SDL_GameControllerClose};
+  std::array<float, 2> stick{};
+  std::bitset<SDL_CONTROLLER_BUTTON_MAX> buttons;
 };
 
 Window::Window(bool fullscreen) : gamePad(std::make_unique<GamePad>()) {
@@ -83,7 +92,6 @@ void Window::Run(Game& game) {
       if (hidden) lastTime = Clock::now();
       HandleEvent(event, game);
     }
-    game.input.axes = Axes();
     if (static_cast<bool>(game.input.focus) != static_cast<bool>(SDL_IsTextInputActive())) {
       game.input.focus ? SDL_StartTextInput() : SDL_StopTextInput();
     }
@@ -130,10 +138,14 @@ void Window::HandleEvent(const SDL_Event& event, Game& game) {
     case SDL_TEXTINPUT:
       if (game.input.focus) game.input.focus->Type(event.text.text);
       break;
+    case SDL_CONTROLLERAXISMOTION:
+    case SDL_CONTROLLERBUTTONDOWN:
+    case SDL_CONTROLLERBUTTONUP: gamePad->Follow(event); break;
     case SDL_CONTROLLERDEVICEADDED:
     case SDL_CONTROLLERDEVICEREMOVED: gamePad->Reconnect(); break;
     default: break;
   }
+  game.input.axes = Axes();
 }
 
 void Window::HandleKey(int key, Game& game) {

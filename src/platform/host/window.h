@@ -21,11 +21,12 @@ class Window {
 
   /// Returns when the player closes the window.
   void Run(Game& game);
+  /// Turns one event of the window into the game's pointers, typing and axes.
+  void HandleEvent(const SDL_Event& event, Game& game);
 
  private:
   class GamePad;
 
-  void HandleEvent(const SDL_Event& event, Game& game);
   void HandleKey(int key, Game& game);
   void HandleWindowChange(int change, Game& game);
   void SetHidden(bool now, Game& game);

@@ -1,4 +1,5 @@
 #include "frontend/mix_levels.h"
+#include "frontend/saving_note.h"
 #include "frontend/startup/logo_controls.h"
 #include "frontend/startup/start_drivers.h"
 #include "platform/game.h"
@@ -28,6 +29,7 @@ void AddStudioLogo(Scene& scene, std::string_view clip) {
 
 void BuildSplash(Scene& scene) {
   ApplyStoredVolumes(scene.game);
+  SavingNote::Watch(scene.game);
   AddStudioLogo(scene, "lumoraDrop");
   scene.Create("LumoraStartManager").Add<LumoraStartManager>();
 }

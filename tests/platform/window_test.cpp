@@ -1,0 +1,108 @@
+#include "platform/host/window.h"
+
+#include <SDL.h>
+
+#include "shared/virtual_joystick.h"
+#include "shared/widgets.h"
+#include "support.h"
+
+namespace morvane {
+namespace {
+
+constexpr Vec2 screenSize{1280, 720};
+
+SDL_Event Finger(SDL_EventType type, SDL_FingerID finger, Vec2 pixel) {
+  SDL_Event event{};
+  event.type = type;
+  event.tfinger.fingerId = finger;
+  event.tfinger.x = pixel.x / screenSize.x;
+  event.tfinger.y = pixel.y / screenSize.y;
+  return event;
+}
+
+SDL_Event Pad(SDL_EventType type, Uint8 which, Sint16 value = 0) {
+  SDL_Event event{};
+  event.type = type;
+  if (type == SDL_CONTROLLERAXISMOTION) {
+    event.caxis.axis = which;
+    event.caxis.value = value;
+  } else {
+    event.cbutton.button = which;
+    event.cbutton.state = type == SDL_CONTROLLERBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+  }
+  return event;
+}
+
+/// The events that a window gets, on a screen that nobody sees, over a floating stick and one button.
+struct WindowInput : testing::Test, EmptyGame {
+  WindowInput() {
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    window.emplace(false);
+    AddButton(scene.Canvas(), "turboButton", "ui/roundPurple",
+              Placement::At(anchor::bottomRight, {-100, 100}, {120, 120}))
+        .OnClick([this] { ++clicks; });
+  }
+
+  void Send(const SDL_Event& event) { window->HandleEvent(event, game); }
+  Vec2 Stick() const { return {stick.Horizontal(), stick.Vertical()}; }
+
+  std::optional<Window> window;
+  VirtualJoystickHouse& stick = AddJoystickWidgets(scene.Canvas()).Add<VirtualJoystickHouse>();
+  int clicks = 0;
+};
+
+void ExpectNear(Vec2 actual, Vec2 expected) {
+  EXPECT_NEAR(actual.x, expected.x, 1e-3f);
+  EXPECT_NEAR(actual.y, expected.y, 1e-3f);
+}
+
+TEST_F(WindowInput, OneFingerSteersWhileAnotherPressesAButton) {
+  // Within the stick's full drag of 10 pixels, so that its share shows.
+  constexpr Vec2 thumb{150, 585}, upAndLeft{-3, -4}, button{1180, 620};
+  Send(Finger(SDL_FINGERDOWN, 0, thumb));
+  Send(Finger(SDL_FINGERMOTION, 0, thumb + upAndLeft));
+  ExpectNear(Stick(), {-0.3f, 0.4f});
+
+  Send(Finger(SDL_FINGERDOWN, 1, button));
+  Send(Finger(SDL_FINGERMOTION, 1, button + Vec2{5, 5}));
+  Send(Finger(SDL_FINGERUP, 1, button + Vec2{5, 5}));
+  EXPECT_EQ(clicks, 1);
+  ExpectNear(Stick(), {-0.3f, 0.4f});
+
+  Send(Finger(SDL_FINGERMOTION, 0, thumb + Vec2{0, 20}));
+  ExpectNear(Stick(), {0, -1});
+  Send(Finger(SDL_FINGERUP, 0, thumb + Vec2{0, 20}));
+  ExpectNear(Stick(), {});
+}
+
+TEST_F(WindowInput, TheGamePadsLeftStickSteersOutsideItsDeadZoneAndTheCrossWithin) {
+  struct Case {
+    std::vector<SDL_Event> events;
+    Vec2 axes;
+  };
+  const auto tilt = [](Sint16 x, Sint16 y) {
+    return std::vector{Pad(SDL_CONTROLLERAXISMOTION, SDL_CONTROLLER_AXIS_LEFTX, x),
+                       Pad(SDL_CONTROLLERAXISMOTION, SDL_CONTROLLER_AXIS_LEFTY, y)};
+  };
+  const std::vector<Case> cases{
+      {tilt(16384, -16384), {0.5f, 0.5f}},
+      {tilt(-32767, 0), {-1, 0}},
+      {tilt(0, 9830), {0, -0.3f}},
+      {tilt(5243, -5243), {0.16f, 0.16f}},  // the dead zone is round
+      {tilt(4000, -4000), {}},
+      {{Pad(SDL_CONTROLLERAXISMOTION, SDL_CONTROLLER_AXIS_RIGHTX, 32767)}, {}},
+      {{Pad(SDL_CONTROLLERBUTTONDOWN, SDL_CONTROLLER_BUTTON_DPAD_LEFT)}, {-1, 0}},
+      {tilt(0, 32767), {0, -1}},
+      {{Pad(SDL_CONTROLLERAXISMOTION, SDL_CONTROLLER_AXIS_LEFTY, 0),
+        Pad(SDL_CONTROLLERBUTTONUP, SDL_CONTROLLER_BUTTON_DPAD_LEFT)},
+       {}},
+  };
+  for (const Case& c : cases) {
+    for (const SDL_Event& event : c.events) Send(event);
+    SCOPED_TRACE(testing::Message() << "expecting " << c.axes.x << ", " << c.axes.y);
+    ExpectNear(game.input.axes, c.axes);
+  }
+}
+
+}  // namespace
+}  // namespace morvane
