@@ -206,6 +206,40 @@ TEST(ClassicMatch, ARivalChasesItsPreyAndFleesItsEater) {
   }
 }
 
+TEST(RivalBrain, LeavesThePlayerAloneForAWhileAfterPlay) {
+  struct Peace {
+    int index;
+    bool firstGame;
+    Seconds time;
+  };
+  for (const auto& [index, firstGame, time] : {Peace{sceneIndex::graves, true, 60s},
+                                               {sceneIndex::graves, false, 10s},
+                                               {sceneIndex::domination, true, 30s},
+                                               {sceneIndex::domination, false, 20s}}) {
+    SCOPED_TRACE(testing::Message() << "scene " << index << (firstGame ? ", first game" : ""));
+    ArenaPlay play(index, 1, [&](Store& store) { store.Set(keys::savedFirstTime, firstGame ? 0 : 1); });
+    const Seconds start = play.game.Now();
+    play.Manager().currentStormTime = 1000s;
+    const std::vector<ArenaRival*> rivals = play.Rivals();
+    for (ArenaRival* rival : rivals) {
+      rival->object.SetPosition({rival->object.id * 100.0f, 500});
+      rival->mover->enabled = false;
+    }
+    // Prey by its colour in the classic match, and by its size in the laboratory, where kills set the size.
+    ArenaRival& hunter = *rivals.front();
+    ArenaPlayer& player = play.Player();
+    player.ChangeColorTo(Team::Green);
+    hunter.ChangeColorTo(Team::Red);
+    hunter.kills = 2;
+    hunter.zombieLevel = 2;
+    hunter.object.SetPosition(player.object.Position() + Vec2{15, 0});
+
+    const auto hunts = [&] { return hunter.zombieAI->seek; };
+    EXPECT_FALSE(play.WaitUntil(hunts, time - 0.2s - (play.game.Now() - start)));
+    EXPECT_TRUE(play.WaitUntil(hunts, 1s));
+  }
+}
+
 TEST(ClassicMatch, TheColourHintTurnsOnlyWhenTheTeamChanges) {
   Duel duel;
   const auto& hint = duel.CurrentScene().Get<Animator>("HandsCycle");
