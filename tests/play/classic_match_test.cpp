@@ -28,6 +28,15 @@ struct Duel : ArenaPlay {
   void Grow(int kills) {
     while (player.kills < kills) player.AddKill();
   }
+  int LastMade() { return CurrentScene().Objects().back()->id; }
+  /// The objects of that name made after the one with that id, and not yet gone.
+  std::vector<Object*> MadeAfter(int id, std::string_view name) {
+    std::vector<Object*> made;
+    for (const auto& object : CurrentScene().Objects()) {
+      if (object->id > id && object->name == name && !object->IsDestroyed()) made.push_back(object.get());
+    }
+    return made;
+  }
 
   ArenaPlayer& player = Player();
   ArenaRival& rival = *Rivals().front();
@@ -252,6 +261,173 @@ TEST(ClassicMatch, ARivalChasesItsPreyAndFleesItsEater) {
       EXPECT_TRUE(duel.WaitUntil([&] { return duel.rival.mover->MoveVector.x * away > 0.98f; }, 6s));
     }
   }
+}
+
+TEST(RivalBrain, LeavesThePlayerAloneForAWhileAfterPlay) {
+  struct Peace {
+    int index;
+    bool firstGame;
+    Seconds time;
+  };
+  for (const auto& [index, firstGame, time] : {Peace{sceneIndex::graves, true, 60s},
+                                               {sceneIndex::graves, false, 10s},
+                                               {sceneIndex::domination, true, 30s},
+                                               {sceneIndex::domination, false, 20s}}) {
+    SCOPED_TRACE(testing::Message() << "scene " << index << (firstGame ? ", first game" : ""));
+    ArenaPlay play(index, 1, [&](Store& store) { store.Set(keys::savedFirstTime, firstGame ? 0 : 1); });
+    play.Manager().currentStormTime = 1000s;
+    const std::vector<ArenaRival*> rivals = play.Rivals();
+    for (ArenaRival* rival : rivals) {
+      rival->object.SetPosition({rival->object.id * 100.0f, 500});
+      rival->mover->enabled = false;
+    }
+    // Prey by its colour in the classic match, and by its size in the laboratory, where kills set the size.
+    ArenaRival& hunter = *rivals.front();
+    ArenaPlayer& player = play.Player();
+    player.ChangeColorTo(Team::Green);
+    hunter.ChangeColorTo(Team::Red);
+    hunter.kills = 2;
+    hunter.zombieLevel = 2;
+    hunter.object.SetPosition(player.object.Position() + Vec2{15, 0});
+
+    const auto hunts = [&] { return hunter.zombieAI->seek; };
+    EXPECT_FALSE(play.WaitUntil(hunts, time - 0.2s));
+    EXPECT_TRUE(play.WaitUntil(hunts, 1s));
+  }
+}
+
+TEST(ClassicMatch, PrintsComeOnceASecondOfMovementAndABarrelsStopAfterEightSeconds) {
+  Duel duel;  // in the graveyard, where every zombie leaves mud prints as well
+  std::vector<double> feet, mud;
+  int seen = duel.LastMade();
+  const auto note = [&] {
+    for (Object* print : duel.MadeAfter(seen, "FootSteps")) {
+      seen = print->id;
+      (print->Get<SpriteRenderer>().color == colors::white ? mud : feet).push_back(duel.game.Now().count());
+    }
+    return false;
+  };
+  const double barrel = duel.game.Now().count();
+  duel.TouchWith(Tag::ColorBarrelRed, duel.player);
+  duel.WaitUntil(note, 3s);
+  EXPECT_EQ(feet.size(), 1) << "standing still, only the barrel's own";
+  EXPECT_TRUE(mud.empty());
+
+  const double moving = duel.game.Now().count();
+  duel.game.input.axes = {1, 0};
+  duel.WaitUntil(note, 7s);
+  const double end = duel.game.Now().count();
+  struct Kind {
+    std::string_view name;
+    std::vector<double> times;
+    double lastFrom, lastTo;
+  };
+  for (const auto& [name, times, lastFrom, lastTo] :
+       {Kind{"footprints", {feet.begin() + 1, feet.end()}, barrel + 7, barrel + 8},
+        Kind{"mud prints", mud, end - 1.05, end}}) {
+    SCOPED_TRACE(name);
+    ASSERT_GE(times.size(), 3);
+    EXPECT_NEAR(times.front(), moving, 0.15);
+    for (std::size_t k = 1; k < times.size(); ++k) {
+      EXPECT_GE(times[k] - times[k - 1], 1);
+      EXPECT_LT(times[k] - times[k - 1], 1.05);
+    }
+    EXPECT_GE(times.back(), lastFrom);
+    EXPECT_LE(times.back(), lastTo);
+  }
+}
+
+TEST(ClassicMatch, ABarrelEndsTheTurboInABurstOfTheOldColourThatGrowsUpToTheEighthLevel) {
+  Duel duel;
+  ZombieEffects& effects = *duel.player.effects;
+  duel.player.ChangeColorTo(Team::Cyan);
+  int seen = duel.LastMade();
+  duel.TouchWith(Tag::ColorBarrelRed, duel.player);
+  const std::vector<Object*> bursts = duel.MadeAfter(seen, "endHalo");
+  ASSERT_EQ(bursts.size(), 1);
+  const SpriteRenderer& burst = bursts[0]->Get<SpriteRenderer>();
+  EXPECT_EQ(burst.color, colors::cyan);
+  EXPECT_EQ(burst.sortingOrder, effects.halo.sortingOrder + 5);
+  EXPECT_TRUE(effects.halo.enabled);
+  EXPECT_EQ(effects.halo.color, colors::red);
+
+  // Levels 1 and 9 on keep the burst's own size.
+  constexpr std::array<float, topLevel> sizes{1, 1.5f, 2, 2.5f, 3, 3.5f, 4, 4.5f, 1, 1, 1, 1, 1};
+  for (int level = 1; level <= topLevel; ++level) {
+    duel.player.zombieLevel = level;
+    seen = duel.LastMade();
+    effects.DissableHalo();
+    const Object& grown = *duel.MadeAfter(seen, "endHalo").at(0);
+    EXPECT_EQ(grown.scale, Vec2(sizes[level - 1], sizes[level - 1])) << "level " << level;
+  }
+}
+
+TEST(ClassicMatch, SmokeAndBloodGrowWithTheLevelAndARivalsABitMoreFromTheTenth) {
+  Duel duel;
+  // Level 1 keeps the effects' own size.
+  using Sizes = std::array<float, topLevel>;
+  constexpr Sizes player{1, 1.5f, 2, 2.5f, 3, 3.5f, 4, 4.5f, 4.5f, 4.5f, 4.5f, 4.5f, 4.5f};
+  constexpr Sizes rival{1, 1.5f, 2, 2.5f, 3, 3.5f, 4, 4.5f, 4.5f, 4.6f, 4.6f, 4.6f, 4.6f};
+  for (const auto& [zombie, sizes] :
+       {std::pair<Zombie*, const Sizes&>{&duel.player, player}, {&duel.rival, rival}}) {
+    for (int level = 1; level <= topLevel; ++level) {
+      zombie->zombieLevel = level;
+      const int seen = duel.LastMade();
+      zombie->effects->SpawnSmoke(Team::Green);
+      for (const char* part : {"smoke", "splat1", "splat2"}) {
+        const std::vector<Object*> made = duel.MadeAfter(seen, part);
+        ASSERT_EQ(made.size(), 1) << part;
+        EXPECT_EQ(made[0]->scale, Vec2(sizes[level - 1], sizes[level - 1]))
+            << part << " of " << zombie->object.name << " at level " << level;
+      }
+    }
+  }
+}
+
+TEST(ClassicMatch, APoisonCloudGrowsWithTheLevelDrawsAboveItsZombieAndEndsWithIt) {
+  Duel duel;
+  ClassicStates& states = duel.player.object.Get<ClassicStates>();
+  // Level 1 keeps the cloud's own size.
+  constexpr std::array<float, topLevel> sizes{2.5f, 3.5f, 4, 6, 8, 9, 10, 11, 12, 13, 13.5f, 14, 14};
+  for (int level = 1; level <= topLevel; ++level) {
+    SCOPED_TRACE(testing::Message() << "level " << level);
+    duel.player.zombieLevel = level;
+    const int seen = duel.LastMade();
+    states.StartPoison();
+    Object& cloud = *duel.MadeAfter(seen, "Poison").at(0);
+    EXPECT_EQ(cloud.Parent(), &duel.player.object);
+    EXPECT_EQ(cloud.scale, Vec2(sizes[level - 1], sizes[level - 1]));
+    EXPECT_EQ(cloud.LocalPosition(), Vec2(0, level >= 7 ? 5 : 0));
+    EXPECT_EQ(cloud.Get<SpriteRenderer>().sortingOrder, duel.player.order->sortingOrderAsigned + 30);
+    cloud.Destroy();
+  }
+  duel.Frame();
+
+  // The player's cloud lasts its nine seconds; the rival's goes with the rival.
+  duel.player.zombieLevel = 1;
+  int seen = duel.LastMade();
+  states.StartPoison();
+  const Handle<Object> own(*duel.MadeAfter(seen, "Poison").at(0));
+  seen = duel.LastMade();
+  duel.rival.object.Get<ClassicStates>().StartPoison();
+  const Handle<Object> rivals(*duel.MadeAfter(seen, "Poison").at(0));
+  const Seconds poisoned = duel.game.Now();
+  const int order = own->Get<SpriteRenderer>().sortingOrder;
+  duel.player.object.MoveBy({0, -20});
+  duel.Wait(2s);
+  EXPECT_NE(duel.player.order->sortingOrderAsigned + 30, order) << "the zombie has moved down";
+  EXPECT_EQ(own->Get<SpriteRenderer>().sortingOrder, order);
+
+  AddArea(duel.CurrentScene(), "Thing", Tag::Explossion, kinds::touchable,
+          duel.rival.object.Get<Collider>().Bounds().Centre(), Shape::Box({2, 2}));
+  ASSERT_TRUE(duel.WaitUntil([&] { return duel.rival.death; }, 0.1s));
+  EXPECT_TRUE(rivals);
+  duel.Frame();
+  EXPECT_FALSE(rivals);
+  duel.Wait(9s - 0.05s - (duel.game.Now() - poisoned));
+  EXPECT_TRUE(own);
+  duel.Wait(0.1s);
+  EXPECT_FALSE(own);
 }
 
 TEST(ClassicMatch, TheColourHintTurnsOnlyWhenTheTeamChanges) {

@@ -1,3 +1,4 @@
+#include <cstdio>
 #include <set>
 
 #include "frontend/scene_index.h"
@@ -278,6 +279,97 @@ TEST(Race, KeepsTheNickAndCanBeLeftThroughTheOptions) {
     race.Tap(button);
   race.Wait(0.2s);
   EXPECT_EQ(race.game.SceneIndex(), sceneIndex::startMenu);
+}
+
+/// Notes, after each physics step, what the start countdown shows.
+struct CountdownWatch : Component {
+  using Component::Component;
+  void OnStep() override {
+    const Text& count = scene.Get<Text>("raceStartCount");
+    const std::string now = count.object.IsShown() ? count.text : "";
+    if (shown.empty() || shown.back().first != now) shown.emplace_back(now, 0);
+    ++shown.back().second;
+  }
+  /// Each text in turn, with the number of steps it stayed.
+  std::vector<std::pair<std::string, int>> shown;
+};
+
+TEST(Race, TheStartCountdownRestsOnFourAndEndsInGo) {
+  Race race;
+  auto& watch = race.CurrentScene().Create("CountdownWatch").Add<CountdownWatch>();
+  race.Tap("playButton");
+  race.Wait(12s);
+  ASSERT_FALSE(watch.shown.empty());
+  // Two seconds of steps before the first figure, give or take the step of Play.
+  EXPECT_NEAR(watch.shown.front().second, 100, 2);
+  // The first "5" comes from the delayed call, between two steps.
+  const std::vector<std::pair<std::string, int>> figures{{"5", 59}, {"4", 120}, {"3", 60},
+                                                         {"2", 60}, {"1", 60},  {"GO", 60}};
+  ASSERT_EQ(watch.shown.size(), figures.size() + 2);
+  EXPECT_EQ(std::vector(watch.shown.begin() + 1, watch.shown.end() - 1), figures);
+  EXPECT_EQ(watch.shown.back().first, "");
+}
+
+/// The seconds that a race clock shows.
+double OnClock(std::string_view text) {
+  int minutes = 0, seconds = 0, hundredths = 0;
+  EXPECT_EQ(std::sscanf(std::string(text).c_str(), "Time: %d:%d:%d", &minutes, &seconds, &hundredths), 3)
+      << text;
+  return 60 * minutes + seconds + hundredths / 100.0;
+}
+
+TEST(Race, TheClockShowsMinutesSecondsAndHundredthsCutOff) {
+  for (const auto& [time, text] :
+       std::initializer_list<std::pair<double, std::string_view>>{{0, "00:00:00"},
+                                                                  {1.5, "00:01:50"},
+                                                                  {83.456, "01:23:45"},
+                                                                  {1.239, "00:01:23"},
+                                                                  {0.0096, "00:00:01"},
+                                                                  {59.9996, "01:00:00"},
+                                                                  {3725.5, "02:05:50"}}) {
+    EXPECT_EQ(ClockText(Seconds(time)), text) << time;
+  }
+}
+
+TEST(Race, TheClockRunsFromTheStartAndStopsAtTheEnd) {
+  Race race;
+  race.Tap("playButton");
+  const Seconds play = race.game.Now();
+  const Text& clock = race.CurrentScene().Get<Text>("timeUI");
+  race.Wait(9.95s);
+  EXPECT_EQ(clock.text, "Time: 00 : 00 : 00");
+  ASSERT_TRUE(race.WaitUntil([&] { return clock.text != "Time: 00 : 00 : 00"; }, 0.1s));
+  const Seconds start = race.game.Now();
+  EXPECT_NEAR((start - play).count(), 10, 0.03);
+  race.Wait(1.5s);
+  EXPECT_NEAR(OnClock(clock.text), (race.game.Now() - start).count(), 0.03);
+
+  race.Cross(race.Player());
+  ASSERT_TRUE(race.WaitUntil([&] { return race.Manager().endRace; }, 1.2s));
+  const Seconds end = race.game.Now();
+  race.Wait(2s);
+  EXPECT_NEAR(OnClock(clock.text), (end - start).count(), 0.06);
+}
+
+TEST(Race, TheStandingsBeginFifteenSecondsAfterPlayAndComeOnceASecond) {
+  Race race;
+  race.Tap("playButton");
+  const Seconds play = race.game.Now();
+  Text& top = race.CurrentScene().Get<Text>("ranking1");
+  std::vector<double> refreshes;
+  race.WaitUntil(
+      [&] {
+        // The rows start empty; a refresh fills them, and this empties them again.
+        if (!top.text.empty()) refreshes.push_back((race.game.Now() - play).count());
+        top.text.clear();
+        return false;
+      },
+      19.6s);
+  ASSERT_FALSE(refreshes.empty());
+  EXPECT_NEAR(refreshes.front(), 15, 0.03);
+  EXPECT_EQ(refreshes.size(), 5);
+  for (std::size_t k = 1; k < refreshes.size(); ++k)
+    EXPECT_NEAR(refreshes[k] - refreshes[k - 1], 1, 0.03) << k;
 }
 
 }  // namespace
