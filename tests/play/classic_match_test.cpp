@@ -1,3 +1,5 @@
+#include <map>
+#include <optional>
 #include <set>
 
 #include "arena/player/zombie_main_sp.h"
@@ -451,6 +453,89 @@ TEST(ClassicMatch, TheRightSoundsPlay) {
   duel.TouchWith(Tag::Explossion, duel.player);
   EXPECT_THAT(duel.Sounds(), testing::IsSupersetOf({"DeadSound", "MusicRespawning"}));
   EXPECT_THAT(duel.Sounds(), testing::Each(testing::Not(testing::AnyOf("MusicGraves", "TurboSound1"))));
+}
+
+/// The counts of kills at which a rival levels up in a life.
+constexpr std::array rivalLevelUps{2, 4, 7, 12, 16, 20, 25, 30};
+
+/// A rival of a duel, levelled up as its meals would, without a frame in between.
+struct RivalGrowth : Duel {
+  /// The levels and points that one level-up at a count of kills brings.
+  std::pair<int, int> LevelUpAt(int kills) {
+    const int level = grower.zombieLevel, score = grower.zombieScore;
+    grower.kills = kills;
+    grower.TestKills();
+    return {grower.zombieLevel - level, grower.zombieScore - score};
+  }
+
+  ZombieMainAISP& grower = rival.object.Get<ZombieMainAISP>();
+  ZombieAIManager& brain = *rival.zombieAI;
+};
+
+TEST(ClassicRival, NearThePlayerRisesOneLevelOnlyAtTheCountsItLandsOnAndNeverPastTheTop) {
+  RivalGrowth duel;
+  duel.brain.playerFar = false;
+  EXPECT_EQ(duel.LevelUpAt(5), std::pair(0, 0)) << "five at once land on no count";
+  for (int kills = 1; kills <= 31; ++kills) {
+    const bool levelsUp = std::ranges::count(rivalLevelUps, kills) != 0;
+    ASSERT_EQ(duel.LevelUpAt(kills), levelsUp ? std::pair(1, 100) : std::pair(0, 0)) << kills << " kills";
+  }
+  EXPECT_EQ(duel.grower.zombieLevel, 9);
+  for (int more = 0; more < 5; ++more) duel.LevelUpAt(30);
+  EXPECT_EQ(std::pair(duel.grower.zombieLevel, duel.grower.zombieScore), std::pair(13, 1300));
+}
+
+TEST(ClassicRival, WhileThePlayerIsDeadItRepeatsTheLastStepWithoutDrawing) {
+  RivalGrowth duel;
+  const auto levelUp = [&](bool far, bool playerDead) {
+    duel.brain.playerFar = far;
+    duel.brain.playerDead = playerDead;
+    return duel.LevelUpAt(2);
+  };
+  const auto [drawn, bonus] = levelUp(true, false);
+  ASSERT_THAT(drawn, testing::AllOf(testing::Ge(2), testing::Le(8)));
+  EXPECT_EQ(bonus, 200 * drawn);
+  EXPECT_EQ(levelUp(true, true), std::pair(drawn, bonus));
+  EXPECT_EQ(duel.grower.kills, 2) << "no draw set them";
+  EXPECT_EQ(levelUp(false, true), std::pair(1, 100));
+  EXPECT_EQ(levelUp(true, true), std::pair(1, 100));
+}
+
+TEST(ClassicRival, AFreeEvolutionSetsTheKillsByItsLevelsAndByHowManyDrawsTheLifeHasHad) {
+  // By levels drawn: the draw of a life from which the kills are set, to what, and to what before it (none:
+  // they stay).
+  struct Row {
+    int fromDraw, kills;
+    std::optional<int> earlier;
+  };
+  const std::map<int, Row> table{{2, {1, 2, {}}},  {3, {3, 7, 4}},    {4, {4, 12, {}}}, {5, {6, 16, {}}},
+                                 {6, {8, 20, {}}}, {7, {10, 25, {}}}, {8, {10, 30, {}}}};
+  RivalGrowth duel;
+  std::set<std::pair<int, int>> drawn;
+  for (int life = 0; life < 40; ++life) {
+    ASSERT_TRUE(duel.WaitUntil([&] { return duel.rival.figure.IsTouchable(); }, 10s));
+    duel.rival.object.SetPosition({100, 500});
+    duel.rival.mover->enabled = false;
+    for (int draw = 1; draw <= 12; ++draw) {
+      const int before = rivalLevelUps[(life + draw) % rivalLevelUps.size()];
+      const int level = duel.grower.zombieLevel;
+      const auto [levels, bonus] = duel.LevelUpAt(before);
+      const auto row = table.find(bonus / 200);
+      ASSERT_TRUE(row != table.end() && bonus % 200 == 0) << bonus << " points";
+      EXPECT_EQ(levels, std::min(level + row->first, topLevel) - level);
+      EXPECT_EQ(duel.grower.kills,
+                draw >= row->second.fromDraw ? row->second.kills : row->second.earlier.value_or(before))
+          << row->first << " levels in draw " << draw;
+      drawn.emplace(row->first, draw);
+    }
+    duel.TouchWith(Tag::Explossion, duel.rival);
+    ASSERT_TRUE(duel.WaitUntil([&] { return duel.rival.death; }, 1s));
+  }
+  for (const auto& [levels, row] : table) {
+    EXPECT_TRUE(drawn.contains({levels, row.fromDraw}) &&
+                (row.fromDraw == 1 || drawn.contains({levels, row.fromDraw - 1})))
+        << levels << " levels were not drawn on both sides of draw " << row.fromDraw;
+  }
 }
 
 class EveryArena : public testing::TestWithParam<int> {};
