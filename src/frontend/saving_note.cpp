@@ -21,12 +21,12 @@ void SavingNote::OnFrame() {
   enabled = false;
   // It hangs in the lasting scene, so a scene load does not take it away before it is read.
   Object& note =
-      AddImage(scene.Canvas(), "savingNote", "ui/panelDark", Placement::At(anchor::top, {0, -62}, {600, 96}))
+      AddImage(scene.Canvas(), "savingNote", "ui/notice", Placement::At(anchor::top, {0, -66}, {600, 110}))
           .object;
-  AddText(note, "savingNoteText", "PROGRESS CAN'T BE SAVED", Placement::At(anchor::top, {0, -30}, {560, 44}),
-          {.size = 34, .color = colors::gold, .face = Typeface::Title});
+  AddText(note, "savingNoteText", "PROGRESS CAN'T BE SAVED", Placement::At(anchor::top, {0, -36}, {540, 40}),
+          {.size = 31, .color = colors::gold, .face = Typeface::Title});
   AddText(note, "savingNoteHint", "Play on, but what you win now will not be kept.",
-          Placement::At(anchor::bottom, {0, 24}, {560, 30}), {.size = 24});
+          Placement::At(anchor::bottom, {0, 32}, {540, 30}), {.size = 24});
   note.DestroyAfter(shownFor);
 }
 
