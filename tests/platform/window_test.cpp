@@ -36,7 +36,7 @@ SDL_Event Pad(SDL_EventType type, Uint8 which, Sint16 value = 0) {
 /// The events that a window gets, on a screen that nobody sees, over a floating stick and one button.
 struct WindowInput : testing::Test, EmptyGame {
   WindowInput() {
-    SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");  // draws in memory, with no graphics driver to load
     window.emplace(false);
     AddButton(scene.Canvas(), "turboButton", "ui/roundPurple",
               Placement::At(anchor::bottomRight, {-100, 100}, {120, 120}))
