@@ -276,7 +276,8 @@ TEST(RivalBrain, LeavesThePlayerAloneForAWhileAfterPlay) {
                                                {sceneIndex::domination, true, 30s},
                                                {sceneIndex::domination, false, 20s}}) {
     SCOPED_TRACE(testing::Message() << "scene " << index << (firstGame ? ", first game" : ""));
-    ArenaPlay play(index, 1, [&](Store& store) { store.Set(keys::savedFirstTime, firstGame ? 0 : 1); });
+    const int played = firstGame ? 0 : 1;
+    ArenaPlay play(index, 1, [played](Store& store) { store.Set(keys::savedFirstTime, played); });
     play.Manager().currentStormTime = 1000s;
     const std::vector<ArenaRival*> rivals = play.Rivals();
     for (ArenaRival* rival : rivals) {
@@ -360,7 +361,7 @@ TEST(ClassicMatch, ABarrelEndsTheTurboInABurstOfTheOldColourThatGrowsUpToTheEigh
     seen = duel.LastMade();
     effects.DissableHalo();
     const Object& grown = *duel.MadeAfter(seen, "endHalo").at(0);
-    EXPECT_EQ(grown.scale, Vec2(sizes[level - 1], sizes[level - 1])) << "level " << level;
+    EXPECT_EQ(grown.scale, (Vec2{sizes[level - 1], sizes[level - 1]})) << "level " << level;
   }
 }
 
@@ -379,7 +380,7 @@ TEST(ClassicMatch, SmokeAndBloodGrowWithTheLevelAndARivalsABitMoreFromTheTenth) 
       for (const char* part : {"smoke", "splat1", "splat2"}) {
         const std::vector<Object*> made = duel.MadeAfter(seen, part);
         ASSERT_EQ(made.size(), 1) << part;
-        EXPECT_EQ(made[0]->scale, Vec2(sizes[level - 1], sizes[level - 1]))
+        EXPECT_EQ(made[0]->scale, (Vec2{sizes[level - 1], sizes[level - 1]}))
             << part << " of " << zombie->object.name << " at level " << level;
       }
     }
@@ -398,8 +399,8 @@ TEST(ClassicMatch, APoisonCloudGrowsWithTheLevelDrawsAboveItsZombieAndEndsWithIt
     states.StartPoison();
     Object& cloud = *duel.MadeAfter(seen, "Poison").at(0);
     EXPECT_EQ(cloud.Parent(), &duel.player.object);
-    EXPECT_EQ(cloud.scale, Vec2(sizes[level - 1], sizes[level - 1]));
-    EXPECT_EQ(cloud.LocalPosition(), Vec2(0, level >= 7 ? 5 : 0));
+    EXPECT_EQ(cloud.scale, (Vec2{sizes[level - 1], sizes[level - 1]}));
+    EXPECT_EQ(cloud.LocalPosition(), (Vec2{0, level >= 7 ? 5.0f : 0.0f}));
     EXPECT_EQ(cloud.Get<SpriteRenderer>().sortingOrder, duel.player.order->sortingOrderAsigned + 30);
     cloud.Destroy();
   }
