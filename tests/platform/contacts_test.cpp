@@ -77,6 +77,25 @@ TEST_F(Touching, SolidsStopAWalkerAndTellEveryObjectOnItsBody) {
   EXPECT_FLOAT_EQ(body.Mass(), 0.7f);
 }
 
+TEST_F(Touching, ASlantingBarLeadsAWalkerThatPushesStraightIntoIt) {
+  const Shape bar = Shape::Bar({6, -10}, {10, 10}, 1);
+  const Tally& wall = Thing({0, 0}, kinds::wall, bar);
+  EXPECT_NEAR(wall.object.Get<Collider>().Bounds().Size().x, 4 + 20 / std::hypot(4.0f, 20.0f), 1e-4);
+  EXPECT_NEAR(wall.object.Get<Collider>().Bounds().Size().y, 20 + 4 / std::hypot(4.0f, 20.0f), 1e-4);
+  Object& walker = scene.Create("walker", {2, 0});
+  auto& body = walker.Add<RigidBody>(0.7f, 3.0f);
+  walker.Add<Collider>(kinds::walker, Shape::Circle(1));
+  for (int step = 0; step < 150; ++step) {
+    body.AddForce({37, 0});
+    Steps(1);
+  }
+  // Along the bar's near side, a radius and half its thickness from its middle line.
+  EXPECT_GT(walker.Position().y, 3);
+  const Vec2 across = Vec2{20, -4}.Normalized();
+  EXPECT_NEAR(across.Dot(walker.Position() - Vec2{8, 0}), -1.5f, 0.05f);
+  EXPECT_THAT([&] { Thing({0, 0}, kinds::touchable, bar); }, FailsWith("turned"));
+}
+
 TEST_F(Touching, MotionIsDrawnEvenlyAlthoughStepsAndFramesDiffer) {
   struct Watcher : Renderer {
     using Renderer::Renderer;

@@ -16,7 +16,7 @@ void Fit(b2Shape& target, const Shape& shape, Object& owner) {
     target.m_radius = shape.Radius();
   } else {
     static_cast<b2PolygonShape&>(target).SetAsBox(shape.size.x / 2, shape.size.y / 2, {centre.x, centre.y},
-                                                  0);
+                                                  shape.turn * std::numbers::pi_v<float> / 180);
   }
 }
 
@@ -25,6 +25,7 @@ void Fit(b2Shape& target, const Shape& shape, Object& owner) {
 Collider::Collider(Object& object, ColliderKind kind, const Shape& shape)
     : Component(object), kind(kind), shape(shape) {
   if (!kind.solid) {
+    if (shape.turn != 0) throw std::logic_error("a trigger of \"" + object.name + "\" is turned");
     scene.physics->triggers.Add(*this);
     return;
   }
@@ -86,7 +87,11 @@ void Collider::SetBounce(float bounce) {
   if (fixture) fixture->SetRestitution(bounce);
 }
 
-Rect Collider::Bounds() const { return Rect::Around(object.Position() + shape.offset, shape.size); }
+Rect Collider::Bounds() const {
+  const float turn = shape.turn * std::numbers::pi_v<float> / 180;
+  const Vec2 cosine = shape.size * std::abs(std::cos(turn)), sine = shape.size * std::abs(std::sin(turn));
+  return Rect::Around(object.Position() + shape.offset, {cosine.x + sine.y, sine.x + cosine.y});
+}
 
 void Collider::ApplyFilter() {
   b2Filter filter;

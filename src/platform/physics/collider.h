@@ -12,8 +12,18 @@ namespace morvane {
 struct Shape {
   Vec2 offset, size;
   bool round = false;
+  /// A box's turn about its centre, in degrees anticlockwise. Only solids turn.
+  float turn = 0;
 
   static constexpr Shape Box(Vec2 size, Vec2 offset = {}) { return {offset, size, false}; }
+  /// A box as thick as that, from one point to the other.
+  static Shape Bar(Vec2 from, Vec2 to, float thickness) {
+    const Vec2 along = to - from;
+    return {(from + to) / 2,
+            {along.Length(), thickness},
+            false,
+            std::atan2(along.y, along.x) * 180 / std::numbers::pi_v<float>};
+  }
   static constexpr Shape Circle(float radius, Vec2 offset = {}) {
     return {offset, {2 * radius, 2 * radius}, true};
   }
