@@ -1,4 +1,5 @@
 #include <cstdio>
+#include <optional>
 #include <set>
 
 #include "frontend/scene_index.h"
@@ -54,12 +55,24 @@ struct Race : Driver {
   int Stored(std::string_view name) { return game.store.Get(Key<int>{name}); }
 };
 
-void ExpectOwnGates(const Course& course, const Racer& racer, float xBefore) {
+/// Where a racer was at the last look, and where it last came back to life.
+struct Trace {
+  float x;
+  float cameBackAt = -1000;
+};
+
+void ExpectOwnGates(const Course& course, const Racer& racer, const Trace& before) {
   const auto [x, y] = racer.object.Position();
   for (int corridor = 0; corridor < corridorCount; ++corridor) {
-    if (xBefore >= course.GateX(corridor) || x < course.GateX(corridor)) continue;
-    const Band own = BandOf(LaneOf(racer.GateTeam(), course.randomCorridor[corridor]));
-    EXPECT_TRUE((Band{own.from - 3, own.to + 3}.Contains(y))) << racer.zombieName << " at " << x << ", " << y;
+    // One that comes back to life just before a gate may come back past a bar.
+    if (Band{course.GateX(corridor) - 40, course.GateX(corridor)}.Contains(before.cameBackAt)) continue;
+    const Lane lane = LaneOf(racer.GateTeam(), course.randomCorridor[corridor]);
+    const Band own = BandOf(lane), opening{own.from - 3, own.to + 3};
+    // The bar under the top lane leans forwards, 0.4 along the course for each unit down.
+    const float gate =
+        course.GateX(corridor) + (lane == Lane::Top ? 0.4f * std::max(0.0f, opening.from - y) : 0);
+    if (before.x >= gate || x < gate) continue;
+    EXPECT_TRUE(opening.Contains(y)) << racer.zombieName << " at " << x << ", " << y;
   }
 }
 
@@ -71,16 +84,19 @@ TEST(Race, IsFairFromThePensToThePodium) {
     race.Tap("playButton");
     race.Wait(9.9s);
     const Course& course = race.Manager().course;
-    std::map<const Racer*, float> xs;
+    std::map<const Racer*, Trace> traces;
     for (const Racer* racer : race.CurrentScene().All<Racer>()) {
-      EXPECT_LT(xs[racer] = racer->object.Position().x, 0);
+      EXPECT_LT((traces[racer].x = racer->object.Position().x), 0);
       EXPECT_EQ(racer->kills, 0);
     }
-    ASSERT_EQ(xs.size(), 40);
+    ASSERT_EQ(traces.size(), 40);
 
     const auto watch = [&] {
-      for (auto& [racer, x] : xs)
-        ExpectOwnGates(course, *racer, std::exchange(x, racer->object.Position().x));
+      for (auto& [racer, trace] : traces) {
+        ExpectOwnGates(course, *racer, trace);
+        trace.x = racer->object.Position().x;
+        if (racer->death) trace.cameBackAt = trace.x;
+      }
       return race.Manager().endRace;
     };
     ASSERT_TRUE(race.WaitUntil(watch, 150s));
@@ -88,9 +104,46 @@ TEST(Race, IsFairFromThePensToThePodium) {
     EXPECT_TRUE(race.CanTap("endButton"));
     EXPECT_EQ("1." + race.Texts()["podiumName1"], race.Texts()["ranking1"]);
     const auto through = std::ranges::count_if(
-        xs, [&](const auto& each) { return !each.first->isPlayer && each.second > course.GateX(4); });
+        traces, [&](const auto& each) { return !each.first->isPlayer && each.second.x > course.GateX(4); });
     if (!race.autopilot) {
       EXPECT_GE(through, 0.8 * RaceManager::computerRacers);
+    }
+  }
+}
+
+// Nothing that steers a computer racer frees it from something that it pushes straight into, so the course
+// must give it nothing of the kind: no gate bar and no pocket between props.
+TEST(Race, NoComputerRacerIsLeftStandingAgainstTheCourse) {
+  struct Stand {
+    Vec2 at;
+    Seconds since, longest{};
+    Vec2 where;
+  };
+  for (std::uint32_t seed = 1; seed <= 4; ++seed) {
+    SCOPED_TRACE(seed);
+    Race race(seed);
+    race.Tap("playButton");
+    race.Wait(10s);
+    std::map<const ZombiePlayerAI*, Stand> stands;
+    const auto watch = [&] {
+      for (const ZombiePlayerAI* racer : race.CurrentScene().All<ZombiePlayerAI>()) {
+        const Vec2 at = racer->object.Position();
+        Stand& stand = stands.try_emplace(racer, Stand{at, race.game.Now(), {}, {}}).first->second;
+        const bool excused = at.x < 0 || racer->raceEndAI || racer->death || racer->states.frostOnlyOneTime;
+        if (excused || (at - stand.at).Length() > 3) {
+          stand.at = at;
+          stand.since = race.game.Now();
+        } else if (race.game.Now() - stand.since > stand.longest) {
+          stand.longest = race.game.Now() - stand.since;
+          stand.where = at;
+        }
+      }
+      return race.Manager().endRace;
+    };
+    ASSERT_TRUE(race.WaitUntil(watch, 150s));
+    for (const auto& [racer, stand] : stands) {
+      EXPECT_LT(stand.longest, 10s) << racer->zombieName << " stood at " << stand.where.x << ", "
+                                    << stand.where.y;
     }
   }
 }
@@ -160,21 +213,32 @@ TEST(Race, TheFirstAcrossWinsWhateverTheStandingsSaidAndABarrelCannotStopTheEnd)
   EXPECT_EQ(race.Texts()["podiumName2"], rival.zombieName);
 }
 
-TEST(Race, AGateStopsAPlayerInTurboUnlessTheLaneIsItsOwn) {
+TEST(Race, AGateLetsAPlayerInTurboThroughInItsOwnLaneAlone) {
   Race race;
   ZombiePlayer& player = race.Solo();
   player.immunity.Begin(60s);
   const Course& course = race.Manager().course;
+  const float gate = course.GateX(0), pastEveryBar = gate + 35;
   for (const Team team : allTeams) {
     race.GiveBarrel(player, team);
+    const Lane lane = LaneOf(team, course.randomCorridor[0]);
+    const Band own = BandOf(lane);
     // From several distances, so that the polls fall differently.
     for (const float runUp : {12.0f, 22.0f, 32.0f}) {
-      player.object.SetPosition({course.GateX(0) - runUp, BandOf(Lane::Middle).Centre()});
+      SCOPED_TRACE(std::string(Traits(team).name) + " from " + std::to_string(runUp));
+      player.object.SetPosition({gate - runUp, BandOf(Lane::Middle).Centre()});
+      std::optional<float> crossedAt;
       const auto sprint = [&] {
         player.body.SetVelocity({40, 0});
-        return player.object.Position().x > course.GateX(0);
+        const auto [x, y] = player.object.Position();
+        if (!crossedAt && x > gate) crossedAt = y;
+        return x > pastEveryBar;
       };
-      EXPECT_EQ(race.WaitUntil(sprint, 1.5s), team == TeamIn(Lane::Middle, course.randomCorridor[0]));
+      // The bars lead the bottom lane's team down into it; the top lane's one slides down and stays.
+      ASSERT_EQ(race.WaitUntil(sprint, 3s), lane != Lane::Top);
+      if (lane != Lane::Top) {
+        EXPECT_TRUE((Band{own.from - 3, own.to + 3}.Contains(*crossedAt))) << *crossedAt;
+      }
     }
   }
 }

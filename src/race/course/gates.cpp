@@ -12,6 +12,8 @@ constexpr float feetDrop = 3;
 /// How far a colour's opening reaches into the lanes beside it.
 constexpr float leeway = 3;
 constexpr float gateThickness = 1;
+/// The side of the floor's sprite.
+constexpr float floorSize = 10;
 
 /// The middles of equal shares of the band, each about `step` long.
 std::vector<float> Spread(Band band, float step) {
@@ -34,9 +36,8 @@ void Stand(Object& parent, std::string_view sprite, std::string_view clip, Vec2 
 }
 
 void PaintFloor(Object& parent, Band along, Band across, Color color) {
-  constexpr float spriteSize = 10;
   Paint(parent, "race/laneFloor", {along.Centre(), across.Centre()}, color.Faded(0.2f), orders::ground + 1)
-      .object.scale = Vec2{along.Size(), across.Size()} / spriteSize;
+      .object.scale = Vec2{along.Size(), across.Size()} / floorSize;
 }
 
 void PaintChevrons(Object& parent, Band along, Band across, Color color) {
@@ -46,20 +47,35 @@ void PaintChevrons(Object& parent, Band along, Band across, Color color) {
   }
 }
 
-/// Shuts the gate to the team on both sides of its opening.
-void AddBars(Object& piece, Team team, Band lane) {
-  for (const Band bar : {Band{allBands.from - 2 * leeway, lane.from - leeway},
-                         Band{lane.to + leeway, allBands.to + 2 * leeway}}) {
-    piece.Add<Collider>(kinds::ShutTo(team),
-                        Shape::Box({gateThickness, bar.Size()}, {0, bar.Centre() - piece.Position().y}));
-  }
+/// How far along the course a bar runs for each unit that it spans across.
+constexpr float barSlant = 0.4f;
+
+/// Shuts the gate to the team above and below its opening. No bar stands square to the course: the steering
+/// has no heading that would free a racer pushing straight into one, so each bar slants and the racer slides.
+/// The bars above a lane, and the one below the middle lane, lean back from the opening and lead a racer in.
+/// The one below the top lane leans forwards: a top-lane racer slides down it to the bottom lane, where the
+/// steering backs it out, and one that the steering backs out from past the gate slides up it to its lane.
+void AddBars(Object& piece, Team team, Lane lane, Band opening) {
+  const auto bar = [&](float from, float to, bool forwards) {
+    const Vec2 origin{0, -piece.Position().y};
+    const float along = (forwards ? 1 : -1) * barSlant * std::abs(to - from);
+    const Shape shape = Shape::Bar(origin + Vec2{0, from}, origin + Vec2{along, to}, gateThickness);
+    piece.Add<Collider>(kinds::ShutTo(team), shape);
+    Object& line = Paint(piece, "race/laneFloor", piece.Position() + shape.offset - Vec2{0, feetDrop},
+                         Traits(team).color.Faded(0.5f), orders::ground + 2)
+                       .object;
+    line.scale = shape.size / floorSize;
+    line.rotation = shape.turn;
+  };
+  if (lane != Lane::Top) bar(opening.to, allBands.to + 2 * leeway, false);
+  if (lane != Lane::Bottom) bar(opening.from, allBands.from - 2 * leeway, lane == Lane::Top);
 }
 
 void CreateCorridorPiece(Scene& scene, float x, Lane lane, Team team) {
   const Band band = BandOf(lane), ground{band.from - feetDrop, band.to - feetDrop};
   const Color color = Traits(team).color;
   Object& piece = scene.Create(std::string(Traits(team).name) + "Corridor", {x, band.Centre()});
-  AddBars(piece, team, band);
+  AddBars(piece, team, lane, {band.from - leeway, band.to + leeway});
   PaintFloor(piece, {x - 130, x + 85}, ground, color);
   PaintChevrons(piece, {x - 112, x - 4}, ground, color);
   for (const float y : Spread({ground.from + 1, ground.to - 1}, 4.4f))
