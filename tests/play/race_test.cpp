@@ -148,6 +148,49 @@ TEST(Race, NoComputerRacerIsLeftStandingAgainstTheCourse) {
   }
 }
 
+/// Runs the racer straight ahead, far from the course, until it has all the speed that its push gives it.
+float TopSpeed(Race& race, Racer& racer) {
+  racer.object.SetPosition({100, 10});
+  race.WaitUntil(
+      [&] {
+        if (racer.isPlayer) {
+          race.game.input.axes = {1, 0};
+        } else {
+          racer.mover->MoveVector = {1, 0};
+        }
+        return false;
+      },
+      4s);
+  return racer.body.Velocity().x;
+}
+
+// The push is the same for every racer; the mass, which a turbo lightens and a web weighs down, decides how
+// fast it goes under the course's drag of 2.
+TEST(Race, EveryRacerRunsAsFastAsItsWeightLets) {
+  struct Case {
+    std::string_view state;
+    float speed;
+  };
+  for (const bool player : {true, false}) {
+    for (const auto& [state, speed] : std::initializer_list<Case>{
+             {"plain", 32 / (0.7f * 2)}, {"turbo", 32 / (0.4f * 2)}, {"web", 32 / (1.1f * 2)}}) {
+      SCOPED_TRACE(std::string(state) + (player ? " player" : " computer"));
+      Race race;
+      race.Start();
+      race.Wait(8s);  // past the computer racers' start headings
+      Racer& racer = player ? static_cast<Racer&>(race.Player()) : race.CurrentScene().Get<ZombiePlayerAI>();
+      racer.immunity.Begin(30s);
+      if (state == "turbo") race.GiveBarrel(racer, Team::Green);
+      if (state == "web") {
+        Object& web = race.CurrentScene().Create("Web");
+        web.tag = Tag::SpiderWeb;
+        racer.OnTriggerBegin(web);
+      }
+      EXPECT_NEAR(TopSpeed(race, racer), speed, 0.2f);
+    }
+  }
+}
+
 TEST(Race, ThreeFinishesAndAWinGiveTheirCards) {
   Race race;
   for (int finishes = 1; finishes <= 3; ++finishes) {
