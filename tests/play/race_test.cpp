@@ -1,6 +1,7 @@
 #include <cstdio>
 #include <set>
 
+#include "frontend/cards/card_record.h"
 #include "frontend/scene_index.h"
 #include "race/course/crow.h"
 #include "race/racers/zombie_player.h"
@@ -106,6 +107,27 @@ TEST(Race, ThreeFinishesAndAWinGiveTheirCards) {
     EXPECT_EQ(race.Stored("Card56Gotten"), finishes == 3);
     EXPECT_EQ(race.Stored("Card63Gotten"), finishes > 1);
   }
+}
+
+TEST(Race, AFinishThatCompletesBothCardsShowsThemOneAfterTheOther) {
+  Race race;
+  StoreCurrentValue(race.game.store, 56, 2);
+  race.Start();
+  const Image& face = race.CurrentScene().Get<Image>("CardGottenFace");
+  std::vector<std::pair<std::string, Seconds>> shown;
+  const auto note = [&] {
+    if (shown.empty() || shown.back().first != face.CurrentSprite()->name)
+      shown.emplace_back(face.CurrentSprite()->name, race.game.Now());
+    return false;
+  };
+  note();
+  race.Cross(race.Player());
+  race.WaitUntil(note, 20s);
+  ASSERT_EQ(shown.size(), 3);
+  EXPECT_EQ(shown[1].first, "cards/face56");
+  EXPECT_EQ(shown[2].first, "cards/face63");
+  // The win comes a second after the finish, and its card waits twelve seconds behind the other.
+  EXPECT_NEAR((shown[2].second - shown[1].second).count(), 13, 0.1);
 }
 
 TEST(Race, ANamesakeDoesNotWinForThePlayerAndTheCountdownOnlyFalls) {
