@@ -1,6 +1,7 @@
 #include <cstdio>
 #include <set>
 
+#include "frontend/cards/card_record.h"
 #include "frontend/scene_index.h"
 #include "race/course/crow.h"
 #include "race/racers/zombie_player.h"
@@ -105,6 +106,94 @@ TEST(Race, ThreeFinishesAndAWinGiveTheirCards) {
     race.Wait(1.2s);
     EXPECT_EQ(race.Stored("Card56Gotten"), finishes == 3);
     EXPECT_EQ(race.Stored("Card63Gotten"), finishes > 1);
+  }
+}
+
+TEST(Race, AFinishThatCompletesBothCardsShowsThemOneAfterTheOther) {
+  Race race;
+  StoreCurrentValue(race.game.store, 56, 2);
+  race.Start();
+  const Image& face = race.CurrentScene().Get<Image>("CardGottenFace");
+  std::vector<std::pair<std::string, Seconds>> shown;
+  const auto note = [&] {
+    if (shown.empty() || shown.back().first != face.CurrentSprite()->name)
+      shown.emplace_back(face.CurrentSprite()->name, race.game.Now());
+    return false;
+  };
+  note();
+  race.Cross(race.Player());
+  race.WaitUntil(note, 20s);
+  ASSERT_EQ(shown.size(), 3);
+  EXPECT_EQ(shown[1].first, "cards/face56");
+  EXPECT_EQ(shown[2].first, "cards/face63");
+  // The win comes a second after the finish, and its card waits twelve seconds behind the other.
+  EXPECT_NEAR((shown[2].second - shown[1].second).count(), 13, 0.1);
+}
+
+TEST(Race, TheDisplayFollowsThePlayerAndSoundsItsBarrelsAndDeaths) {
+  Race race;
+  ZombiePlayer& player = race.Solo();
+  const Scene& scene = race.CurrentScene();
+  const auto& kills = scene.Get<Text>("KillsText");
+  EXPECT_EQ(std::pair(kills.text, kills.color), std::pair(std::string("X 0"), player.zombieColor));
+
+  // The progress bar and the stick take the player's colour every half second, and its x once a second.
+  auto& fill = scene.Get<Image>("RaceFill");
+  auto& base = scene.Get<Image>("Joystick");
+  auto& stick = scene.Get<Image>("JoystickImage");
+  const auto& progress = scene.Get<Slider>("RaceProgresUI");
+  constexpr Color unpainted{0, 0, 0, 0};
+  struct Refresh {
+    Seconds at;
+    float x;
+  };
+  std::vector<Refresh> refreshes;
+  race.Wait(1.1s);
+  fill.color = base.color = stick.color = unpainted;
+  const Seconds watched = race.game.Now();
+  bool moved = false;
+  race.WaitUntil(
+      [&] {
+        if (race.game.Now() - watched > 1s && !std::exchange(moved, true)) {
+          player.ChangeColorTo(AnotherTeam(*TeamOf(player.zombieColor), race.game.random));
+          player.object.SetPosition({700, 0});
+        }
+        if (fill.color != unpainted) {
+          refreshes.push_back({race.game.Now(), progress.Value()});
+          EXPECT_TRUE(fill.color == player.zombieColor && base.color == player.zombieColor &&
+                      stick.color == player.zombieColor);
+        }
+        fill.color = base.color = stick.color = unpainted;
+        return false;
+      },
+      2.9s);
+  ASSERT_EQ(refreshes.size(), 6);
+  for (std::size_t k = 1; k < refreshes.size(); ++k)
+    EXPECT_NEAR((refreshes[k].at - refreshes[k - 1].at).count(), 0.5, 0.05) << k;
+  EXPECT_EQ(refreshes.front().x, 100);
+  EXPECT_EQ(refreshes.back().x, 700);
+
+  const auto& effects = scene.Get<Animator>("Effects");
+  for (const auto& [team, squeeze] :
+       {std::pair{Team::Red, "red"}, {Team::Cyan, "cyan"}, {Team::Green, "green"}}) {
+    SCOPED_TRACE(squeeze);
+    race.GiveBarrel(player, team);
+    EXPECT_THAT(race.Sounds(), testing::IsSupersetOf(
+                                   {"ChangeColorSound", "ColorBarrelsSound", "TurboSound1", "TurboSound2"}));
+    EXPECT_TRUE(kills.color == Traits(team).color &&
+                scene.Get<Image>("KillsCounter").color == Traits(team).color &&
+                scene.Get<Text>("ScoreUI").color == Traits(team).color);
+
+    player.eated = true;
+    race.Frame();
+    EXPECT_THAT(race.Sounds(), testing::IsSupersetOf({"KidSqueeze", "DeadSound"}));
+    EXPECT_THAT(race.Sounds(), testing::Each(testing::Not(testing::AnyOf("TurboSound1", "TurboSound2"))));
+    race.Frame();  // the screen effects take the trigger in their own frame
+    EXPECT_EQ(effects.StateName(), squeeze);
+    race.Wait(2.9s);
+    EXPECT_EQ(effects.StateName(), "death");
+    race.Wait(0.2s);
+    EXPECT_EQ(effects.StateName(), "clear");
   }
 }
 
