@@ -3,15 +3,24 @@
 
 #include "frontend/scene_index.h"
 #include "race/course/crow.h"
+#include "race/racers/headings.h"
 #include "race/racers/zombie_player.h"
 #include "race/racers/zombie_player_ai.h"
 #include "race/ranking_race.h"
 #include "shared/bot_names.h"
+#include "shared/map/map.h"
 #include "shared/store_keys.h"
 #include "support.h"
 
 namespace morvane {
 namespace {
+
+using testing::Contains;
+
+/// Where nothing of the course reaches a racer.
+constexpr Vec2 offCourse{100, 0};
+/// In no table of headings.
+constexpr Vec2 marker{9, 9};
 
 struct Race : Driver {
   explicit Race(std::uint32_t seed = 1) : Driver({.seed = seed}) { Load(sceneIndex::race); }
@@ -30,13 +39,17 @@ struct Race : Driver {
   /// Starts, and leaves the player alone in the open, far off the course.
   ZombiePlayer& Solo() {
     Start();
-    Player().object.SetPosition({100, 0});
+    Player().object.SetPosition(offCourse);
     return Player();
+  }
+  /// Lays the racer's body over that object's collider.
+  static void Lay(Racer& racer, const Object& target) {
+    Object& body = racer.object;
+    body.MoveBy(target.Get<Collider>().Bounds().Centre() - body.Get<Collider>().Bounds().Centre());
   }
   /// Lays the player's body over that object's collider, for a few steps.
   void Touch(const Object& target) {
-    Object& player = Player().object;
-    player.MoveBy(target.Get<Collider>().Bounds().Centre() - player.Get<Collider>().Bounds().Centre());
+    Lay(Player(), target);
     Wait(0.06s);
   }
   void GiveBarrel(Racer& racer, Team team) {
@@ -52,6 +65,36 @@ struct Race : Driver {
     return found.size();
   }
   int Stored(std::string_view name) { return game.store.Get(Key<int>{name}); }
+};
+
+/// The race scene before Play, with one computer racer of our own on the empty course. It waits until the
+/// racer's brain has given it its start heading, and leaves the racer parked off the course.
+struct Paddock : Race {
+  Paddock() {
+    Wait(9.6s);
+    racer.object.SetPosition(offCourse);
+    racer.SetMoving(false);
+  }
+
+  Vec2& Heading() { return racer.mover->MoveVector; }
+
+  ZombiePlayerAI& racer = ZombiePlayerAI::Create(CurrentScene());
+  ManagerAI& brain = racer.object.Get<ManagerAI>();
+};
+
+/// Notes a value after each physics step.
+template <class T>
+struct StepWatch : Component {
+  StepWatch(Object& object, std::function<T()> sample) : Component(object), sample(std::move(sample)) {}
+  void OnStep() override {
+    const T now = sample();
+    if (runs.empty() || runs.back().first != now) runs.emplace_back(now, 0);
+    ++runs.back().second;
+  }
+
+  std::function<T()> sample;
+  /// Each value in turn, with the number of steps it stayed.
+  std::vector<std::pair<T, int>> runs;
 };
 
 void ExpectOwnGates(const Course& course, const Racer& racer, float xBefore) {
@@ -281,33 +324,25 @@ TEST(Race, KeepsTheNickAndCanBeLeftThroughTheOptions) {
   EXPECT_EQ(race.game.SceneIndex(), sceneIndex::startMenu);
 }
 
-/// Notes, after each physics step, what the start countdown shows.
-struct CountdownWatch : Component {
-  using Component::Component;
-  void OnStep() override {
-    const Text& count = scene.Get<Text>("raceStartCount");
-    const std::string now = count.object.IsShown() ? count.text : "";
-    if (shown.empty() || shown.back().first != now) shown.emplace_back(now, 0);
-    ++shown.back().second;
-  }
-  /// Each text in turn, with the number of steps it stayed.
-  std::vector<std::pair<std::string, int>> shown;
-};
-
 TEST(Race, TheStartCountdownRestsOnFourAndEndsInGo) {
   Race race;
-  auto& watch = race.CurrentScene().Create("CountdownWatch").Add<CountdownWatch>();
+  const Text& count = race.CurrentScene().Get<Text>("raceStartCount");
+  const auto& shown =
+      race.CurrentScene()
+          .Create("CountdownWatch")
+          .Add<StepWatch<std::string>>([&] { return count.object.IsShown() ? count.text : ""; })
+          .runs;
   race.Tap("playButton");
   race.Wait(12s);
-  ASSERT_FALSE(watch.shown.empty());
+  ASSERT_FALSE(shown.empty());
   // Two seconds of steps before the first figure, give or take the step of Play.
-  EXPECT_NEAR(watch.shown.front().second, 100, 2);
+  EXPECT_NEAR(shown.front().second, 100, 2);
   // The first "5" comes from the delayed call, between two steps.
   const std::vector<std::pair<std::string, int>> figures{{"5", 59}, {"4", 120}, {"3", 60},
                                                          {"2", 60}, {"1", 60},  {"GO", 60}};
-  ASSERT_EQ(watch.shown.size(), figures.size() + 2);
-  EXPECT_EQ(std::vector(watch.shown.begin() + 1, watch.shown.end() - 1), figures);
-  EXPECT_EQ(watch.shown.back().first, "");
+  ASSERT_EQ(shown.size(), figures.size() + 2);
+  EXPECT_EQ(std::vector(shown.begin() + 1, shown.end() - 1), figures);
+  EXPECT_EQ(shown.back().first, "");
 }
 
 /// The seconds that a race clock shows.
@@ -370,6 +405,160 @@ TEST(Race, TheStandingsBeginFifteenSecondsAfterPlayAndComeOnceASecond) {
   EXPECT_EQ(refreshes.size(), 5);
   for (std::size_t k = 1; k < refreshes.size(); ++k)
     EXPECT_NEAR(refreshes[k] - refreshes[k - 1], 1, 0.03) << k;
+}
+
+TEST(Race, TheBrainDrawsEachHeadingFromItsOwnTable) {
+  using namespace headings;
+  Paddock paddock;
+  ManagerAI& brain = paddock.brain;
+  const Vec2& heading = paddock.Heading();
+  const std::vector anyWay{verticalTopPos,   horizontalRight, verticalDownNeg,  verticalTopPos2,
+                           topRight1,        rightDown1,      verticalDownPos2, verticalDownPos,
+                           verticalDownPos2, verticalDownPos};
+  const std::vector forwards{horizontalRight, topRight1, rightDown1, verticalDownPos3, verticalDownPos3};
+  // Each pick takes the row that its draw names.
+  for (const auto& [pick, table] : {std::pair{&ManagerAI::GenerateRandomMoveDirection, anyWay},
+                                    {&ManagerAI::StartMovementRandom, forwards}}) {
+    std::vector<bool> drawn(table.size());
+    for (int draw = 0; draw < 100; ++draw) {
+      Random next = paddock.game.random;
+      const auto row = static_cast<std::size_t>(next.Range(0, static_cast<int>(table.size())));
+      (brain.*pick)();
+      EXPECT_EQ(heading, table[row]) << "row " << row;
+      drawn[row] = true;
+    }
+    EXPECT_THAT(drawn, testing::Each(true));
+  }
+  // Off the mark, the first of three goes straight ahead, and the others a little up and a little down.
+  std::array<std::vector<Vec2>, 3> offTheMark;
+  for (int draw = 0; draw < 100; ++draw) {
+    Random next = paddock.game.random;
+    const auto row = static_cast<std::size_t>(next.Range(0, 3));
+    brain.RaceStartMovement();
+    offTheMark[row].push_back(heading);
+  }
+  EXPECT_THAT(offTheMark[0], testing::Each(horizontalRight));
+  for (const std::vector<Vec2>& picks : {offTheMark[1], offTheMark[2]}) {
+    ASSERT_FALSE(picks.empty());
+    EXPECT_THAT(picks, testing::Each(picks.front()));
+  }
+  EXPECT_THAT((std::vector{offTheMark[1].front(), offTheMark[2].front()}),
+              testing::UnorderedElementsAre(topRight1, rightDown1));
+
+  // Each ten-way pick asks for a five-way one two seconds later, and the start comes 9.5 s after it is asked.
+  paddock.Heading() = marker;
+  paddock.Wait(1.95s);
+  EXPECT_EQ(heading, marker);
+  paddock.Wait(0.1s);
+  EXPECT_THAT(forwards, Contains(heading));
+  brain.StartMovement();
+  paddock.Heading() = marker;
+  paddock.Wait(9.45s);
+  EXPECT_EQ(heading, marker);
+  paddock.Wait(0.1s);
+  EXPECT_THAT((std::vector{horizontalRight, topRight1, rightDown1}), Contains(heading));
+
+  // A purple racer gets the brain's last heading back, whatever the tables wrote since.
+  const Vec2 last = heading;
+  paddock.racer.states.ChangeToPurple();
+  paddock.Wait(0.3s);
+  paddock.Heading() = marker;
+  brain.RaceStartMovement();
+  EXPECT_EQ(heading, last);
+}
+
+TEST(Race, TheCorridorsLeaveAPurpleRacerToItsBrainButTheLastStretchDoesNot) {
+  Paddock paddock;
+  ZombiePlayerAI& racer = paddock.racer;
+  paddock.Manager().course.randomCorridor.fill(0);
+  racer.ChangeColorTo(Team::Cyan);
+  const auto steeredAt = [&](Vec2 spot) {
+    racer.object.SetPosition(spot);
+    paddock.Heading() = marker;
+    paddock.Wait(0.15s);
+    return paddock.Heading();
+  };
+  EXPECT_EQ(steeredAt({290, -150}), headings::horizontalRight);
+  // The last corridor's exit keeps a cyan racer in the middle straight, and the last stretch lifts it.
+  EXPECT_EQ(steeredAt({1700, -165}), headings::topRight2);
+  racer.states.ChangeToPurple();
+  EXPECT_EQ(steeredAt({290, -150}), marker);
+  EXPECT_EQ(steeredAt({1700, -130}), headings::rightDown2);
+}
+
+TEST(Race, ATreeTurnsAComputerRacerSomeWayForwardsWhenItBumpsIntoIt) {
+  using namespace headings;
+  Paddock paddock;
+  ZombiePlayerAI& racer = paddock.racer;
+  racer.SetMoving(true);
+  AddArea(paddock.CurrentScene(), "Tree", Tag::Tree, kinds::wall, offCourse + Vec2{6, 0},
+          Shape::Circle(1.6f));
+  // Straight at the tree, and in no table.
+  constexpr Vec2 atTheTree{1.5f, 0};
+  for (int bump = 0; bump < 12; ++bump) {
+    racer.object.SetPosition(offCourse);
+    racer.body.SetVelocity({});
+    paddock.Heading() = atTheTree;
+    ASSERT_TRUE(paddock.WaitUntil([&] { return paddock.Heading() != atTheTree; }, 1s)) << "bump " << bump;
+    EXPECT_THAT((std::vector{horizontalRight, topRight1, rightDown1, verticalDownPos3}),
+                Contains(paddock.Heading()));
+    // Resting against it, and moving off it, turn nothing.
+    racer.body.SetVelocity({});
+    paddock.Heading() = {};
+    paddock.Wait(0.2s);
+    EXPECT_EQ(paddock.Heading(), Vec2{}) << "bump " << bump;
+  }
+}
+
+TEST(Race, ATwisterFreezesAComputerRacerForItsTimeAndLeavesThePlayerAlone) {
+  Race race;
+  race.Start();
+  auto& rival = race.CurrentScene().Get<ZombiePlayerAI>();
+  ZombiePlayer& player = race.Player();
+  const auto twister = [&](Vec2 at) -> Object& {
+    return AddArea(race.CurrentScene(), "Twister", Tag::Twister, kinds::touchable, at, Shape::Circle(2.2f))
+        .object;
+  };
+  Race::Lay(player, twister(offCourse + Vec2{0, 40}));
+  Race::Lay(rival, twister(offCourse));
+  ASSERT_TRUE(race.WaitUntil([&] { return !rival.mover->enabled; }, 0.1s));
+  const Seconds frozen = race.game.Now();
+  const Vec2 iced = rival.object.Position();
+  EXPECT_EQ(rival.body.Velocity(), Vec2{});
+  EXPECT_EQ(race.Count("IceCube"), 1);
+  ASSERT_TRUE(race.WaitUntil([&] { return rival.mover->enabled; }, 7s));
+  EXPECT_NEAR((race.game.Now() - frozen).count(), 6.3, (physicsStep + race.game.FrameTime()).count());
+  EXPECT_EQ(rival.object.Position(), iced);
+  EXPECT_TRUE(player.mover->enabled);
+  EXPECT_FALSE(player.states.frostOnlyOneTime);
+}
+
+TEST(Race, TheEndLineStopsThePlayerASecondLaterAndAComputerRacerAtOnceEachTime) {
+  Race race;
+  race.Start();
+  const Object& line = race.CurrentScene().Get("EndLine");
+  ZombiePlayer& player = race.Player();
+  Race::Lay(player, line);
+  const Seconds crossed = race.game.Now();
+  ASSERT_TRUE(race.WaitUntil([&] { return !player.mover->enabled; }, 2s));
+  EXPECT_NEAR((race.game.Now() - crossed).count(), 1, (physicsStep + race.game.FrameTime()).count());
+  EXPECT_TRUE(race.Manager().endRace);
+
+  auto& rival = race.CurrentScene().Get<ZombiePlayerAI>();
+  for (int crossing = 0; crossing < 2; ++crossing) {
+    rival.SetMoving(true);
+    rival.object.SetPosition(offCourse);
+    race.Frame();
+    Race::Lay(rival, line);
+    rival.body.SetVelocity({10, 0});
+    EXPECT_TRUE(race.WaitUntil([&] { return !rival.mover->enabled; }, race.game.FrameTime())) << crossing;
+    EXPECT_TRUE(rival.raceEndAI);
+    EXPECT_TRUE(race.Manager().endRaceAI);
+    // It coasts to a stop, whatever its brain says.
+    race.Wait(3s);
+    EXPECT_LT(rival.body.Velocity().Length(), 0.1f);
+    EXPECT_FALSE(rival.mover->enabled);
+  }
 }
 
 }  // namespace
