@@ -4,6 +4,7 @@
 #include "frontend/scene_index.h"
 #include "race/course/crow.h"
 #include "race/racers/headings.h"
+#include "race/racers/player_controller.h"
 #include "race/racers/zombie_player.h"
 #include "race/racers/zombie_player_ai.h"
 #include "race/ranking_race.h"
@@ -559,6 +560,140 @@ TEST(Race, TheEndLineStopsThePlayerASecondLaterAndAComputerRacerAtOnceEachTime) 
     EXPECT_LT(rival.body.Velocity().Length(), 0.1f);
     EXPECT_FALSE(rival.mover->enabled);
   }
+}
+
+TEST(Race, ThePlayerRacesUpAndDownWithFourFifthsOfItsPushSideways) {
+  Race race;
+  ZombiePlayer& player = race.Solo();
+  const auto& controller = player.object.Get<PlayerController>();
+  // Facing right for a while, so that no turn push comes in between.
+  race.game.input.axes = {1, 0};
+  race.Wait(1s);
+  for (const auto& [axes, push] : std::initializer_list<std::pair<Vec2, Vec2>>{
+           {{1, 0}, {1, 0}},
+           {{0, 1}, {0, 0.8f}},
+           {{0, -1}, {0, -0.8f}},
+           // A slant keeps its length up to 1, and is cut down to 1 beyond.
+           {{0.70710678f, 0.70710678f}, {0.70710678f, 0.56568542f}},
+           {{1, 1}, {0.78086881f, 0.62469505f}},
+       }) {
+    player.object.SetPosition(offCourse);
+    player.body.SetVelocity({});
+    race.game.input.axes = axes;
+    race.Frame();
+    EXPECT_NEAR(controller.MoveVector.x, push.x, 1e-5f) << axes.x << ", " << axes.y;
+    EXPECT_NEAR(controller.MoveVector.y, push.y, 1e-5f) << axes.x << ", " << axes.y;
+    // Nothing else holds it back up and down.
+    const Vec2 way = player.body.Velocity().Normalized();
+    EXPECT_NEAR(way.x, push.Normalized().x, 1e-4f) << axes.x << ", " << axes.y;
+    EXPECT_NEAR(way.y, push.Normalized().y, 1e-4f) << axes.x << ", " << axes.y;
+  }
+}
+
+TEST(Race, TheCameraDrawsBackForFiveSecondsFromPlayAndThenClosesInAsFast) {
+  Race race;
+  const FollowCamera& camera = race.CurrentScene().Get<FollowCamera>("FollowCamera");
+  const float start = camera.orthographicSize;
+  // In tenths of a unit a step.
+  const auto& changes = race.CurrentScene()
+                            .Create("ZoomWatch")
+                            .Add<StepWatch<int>>([&, last = start]() mutable {
+                              const float change =
+                                  camera.orthographicSize - std::exchange(last, camera.orthographicSize);
+                              return static_cast<int>(std::lround(change * 10));
+                            })
+                            .runs;
+  race.Tap("playButton");
+  race.Wait(12s);
+  ASSERT_EQ(changes.size(), 4);
+  EXPECT_EQ(changes[0].first, 0);
+  EXPECT_EQ(changes[1].first, 1);
+  EXPECT_NEAR(changes[1].second * physicsStep.count(), 5, (physicsStep + race.game.FrameTime()).count());
+  EXPECT_EQ(changes[2].first, -1);
+  EXPECT_NEAR(changes[2].second, changes[1].second + (start - 20) * 10, 1);
+  EXPECT_EQ(changes[3].first, 0);
+  EXPECT_EQ(camera.orthographicSize, 20);
+}
+
+TEST(Race, EveryRacerStartsNearTheSpotOfItsColourAndThePlayerNearer) {
+  Race race;
+  // How far from its spot each kind has been found, along each axis.
+  std::map<bool, Vec2> farthest;
+  for (int start = 0; start < 10; ++start) {
+    race.Load(sceneIndex::race);
+    race.Tap("playButton");
+    const Course& course = race.Manager().course;
+    std::set<const Racer*> placed;
+    const auto placeAll = [&] {
+      for (const Racer* racer : race.CurrentScene().All<Racer>()) {
+        if (!placed.insert(racer).second) continue;
+        const Vec2 off = (racer->object.Position() - course.StartSpot(*TeamOf(racer->zombieColor))).Abs();
+        Vec2& far = farthest[racer->isPlayer];
+        far = {std::max(far.x, off.x), std::max(far.y, off.y)};
+      }
+      return placed.size() == RaceManager::computerRacers + 1;
+    };
+    ASSERT_TRUE(race.WaitUntil(placeAll, 4.5s));
+  }
+  // Ten starts come close to the edges of each kind's square.
+  for (const auto& [isPlayer, spread] : {std::pair{true, 5.0f}, {false, 7.0f}}) {
+    const Vec2 far = farthest[isPlayer];
+    for (const float off : {far.x, far.y}) {
+      EXPECT_LE(off, spread) << (isPlayer ? "the player" : "a computer racer");
+      EXPECT_GT(off, 0.8f * spread) << (isPlayer ? "the player" : "a computer racer");
+    }
+  }
+}
+
+TEST(Race, ATurnGivesHalfASecondOfPushesThatTheFramesBeforeItArm) {
+  Race race;
+  race.Tap("playButton");
+  ZombiePlayer& player = race.Player();
+  // Both pushes start spent, so facing left as it starts, it gets none, standing or moving.
+  EXPECT_FALSE(race.WaitUntil([&] { return player.body.Velocity() != Vec2{}; }, 2s));
+  player.object.SetPosition(offCourse);
+  // So that a push shows whole, however many steps a frame takes.
+  player.body.SetDrag(0);
+  const float push = 22 * static_cast<float>(physicsStep.count()) / player.body.Mass();
+  const double frame = race.game.FrameTime().count();
+  // Holds it to one way, and gives the times from the turn at which its pushes that way showed. A push
+  // shows in the frame after the one that gave it.
+  const auto face = [&](float way, Seconds time) {
+    std::vector<double> pushes;
+    const Seconds turn = race.game.Now();
+    race.WaitUntil(
+        [&] {
+          const float gained = player.body.Velocity().x - way;
+          const double since = (race.game.Now() - turn).count();
+          if (since > 0 && std::abs(gained) > push / 2) {
+            EXPECT_NEAR(std::abs(gained), push, 1e-4f);
+            if (gained * way > 0) {
+              pushes.push_back(since);
+            } else {
+              EXPECT_LT(since, 1.5 * frame) << "only the last push of the other way can show";
+            }
+          }
+          player.body.SetVelocity({way, 0});
+          return false;
+        },
+        time);
+    return pushes;
+  };
+  EXPECT_THAT(face(-1, 1s), testing::IsEmpty());
+  // After a second one way, the turn pushes at once and in every frame of the next half second.
+  for (const auto& [way, time] : {std::pair{1.0f, 1.0s}, {-1.0f, 0.2s}}) {
+    const std::vector<double> pushes = face(way, time);
+    ASSERT_FALSE(pushes.empty());
+    EXPECT_LE(pushes.front(), 2 * frame + 1e-6) << way;
+    EXPECT_NEAR(pushes.back(), std::min(0.5, static_cast<double>(time.count())), 2 * frame) << way;
+    EXPECT_NEAR(pushes.back() - pushes.front(), frame * static_cast<double>(pushes.size() - 1), 1e-6) << way;
+  }
+  // A turn after less than half a second has no push of its own: only the frames of the other way push it,
+  // each half a second after it.
+  const std::vector<double> pushes = face(1, 1s);
+  ASSERT_FALSE(pushes.empty());
+  EXPECT_NEAR(pushes.front(), 0.5 - 0.2, 2 * frame);
+  EXPECT_NEAR(pushes.back(), 0.5, 2 * frame);
 }
 
 }  // namespace
