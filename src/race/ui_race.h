@@ -12,7 +12,6 @@ class UIRace : public HudCore {
 
   void UpdateRaceSlider();
   void UpdateJoystick() { joystickImage.color = joystickStick.color = zombieMain.zombieColor; }
-  void GetCard(int card) { ShowCard(card); }
 
   void OnStep() override;
 

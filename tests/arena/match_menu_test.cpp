@@ -56,6 +56,7 @@ TEST_F(MatchMenu, OptionsAreSavedOnClosingAndTheQuitDialogLeadsOut) {
 TEST_F(MatchMenu, AnEmptyNickLeavesNoBlankBeforeTheNextOne) {
   Play();
   EXPECT_EQ(manager->menuName, " ") << "the zombie still wears a blank name";
+  EXPECT_EQ(game.store.Get(keys::savedNick), "") << "but the store keeps no blank";
   for (const bool olderSave : {false, true}) {
     if (olderSave) game.store.Set(keys::savedNick, " ");
     Open();

@@ -104,5 +104,59 @@ TEST_F(WindowInput, TheGamePadsLeftStickSteersOutsideItsDeadZoneAndTheCrossWithi
   }
 }
 
+/// A pad made up by SDL, held as it is told, for as long as the test keeps it.
+class HeldPad {
+ public:
+  explicit HeldPad(std::initializer_list<std::pair<SDL_GameControllerAxis, Sint16>> axes,
+                   std::initializer_list<SDL_GameControllerButton> buttons = {}) {
+    SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");  // the window that nobody sees has no focus
+    const int device = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, SDL_CONTROLLER_AXIS_MAX,
+                                                 SDL_CONTROLLER_BUTTON_MAX, 0);
+    joystick = SDL_JoystickOpen(device);
+    for (const auto& [axis, value] : axes) SDL_JoystickSetVirtualAxis(joystick, axis, value);
+    for (const auto button : buttons) SDL_JoystickSetVirtualButton(joystick, button, SDL_PRESSED);
+    SDL_JoystickUpdate();
+  }
+  HeldPad(const HeldPad&) = delete;
+  HeldPad& operator=(const HeldPad&) = delete;
+  ~HeldPad() { PullOut(); }
+
+  void PullOut() {
+    if (!joystick) return;
+    const SDL_JoystickID id = SDL_JoystickInstanceID(joystick);
+    SDL_JoystickClose(std::exchange(joystick, nullptr));
+    for (int device = 0; device < SDL_NumJoysticks(); ++device) {
+      if (SDL_JoystickGetDeviceInstanceID(device) == id) SDL_JoystickDetachVirtual(device);
+    }
+  }
+
+ private:
+  SDL_Joystick* joystick = nullptr;
+};
+
+TEST_F(WindowInput, APadIsReadAsItIsHeldWhenItConnectsAndSteersNothingOncePulledOut) {
+  const auto deviceEvent = [](SDL_EventType type) {
+    SDL_Event event{};
+    event.type = type;
+    return event;
+  };
+  HeldPad crossHeld({}, {SDL_CONTROLLER_BUTTON_DPAD_LEFT});
+  Send(deviceEvent(SDL_CONTROLLERDEVICEADDED));
+  ExpectNear(game.input.axes, {-1, 0});
+
+  // Another pad plugged in leaves the one in use alone.
+  HeldPad tilted({{SDL_CONTROLLER_AXIS_LEFTX, 16384}, {SDL_CONTROLLER_AXIS_LEFTY, -16384}});
+  Send(deviceEvent(SDL_CONTROLLERDEVICEADDED));
+  ExpectNear(game.input.axes, {-1, 0});
+
+  crossHeld.PullOut();
+  Send(deviceEvent(SDL_CONTROLLERDEVICEREMOVED));
+  ExpectNear(game.input.axes, {0.5f, 0.5f});
+
+  tilted.PullOut();
+  Send(deviceEvent(SDL_CONTROLLERDEVICEREMOVED));
+  ExpectNear(game.input.axes, {});
+}
+
 }  // namespace
 }  // namespace morvane

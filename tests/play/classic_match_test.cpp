@@ -146,6 +146,91 @@ TEST(ClassicMatch, TheRatingPromptAsksOnceInAMatch) {
   }
 }
 
+TEST(ClassicMatch, ThreeSecondsAfterADeathComesTheRespawnOrFromTheSecondLevelTheContinue) {
+  Duel duel;
+  for (const auto& [kills, offered, hidden] : {std::tuple{0, "RespawnButton", "RespawnButtonContinue"},
+                                               {1, "RespawnButton", "RespawnButtonContinue"},
+                                               {2, "RespawnButtonContinue", "RespawnButton"}}) {
+    SCOPED_TRACE(kills);
+    duel.Grow(kills);
+    duel.TouchWith(Tag::Explossion, duel.player);
+    ASSERT_TRUE(duel.player.death);
+    duel.Wait(2.9s);
+    EXPECT_FALSE(duel.CanTap(offered));
+    duel.Wait(0.2s);
+    EXPECT_TRUE(duel.CanTap(offered));
+    EXPECT_FALSE(duel.CanTap(hidden));
+    duel.Tap(offered);
+    duel.Wait(5.5s);
+  }
+}
+
+TEST(ClassicMatch, TheEventComesEveryTwoMinutesAfterAFiveSecondCountdown) {
+  ArenaPlay play;
+  const Seconds start = play.game.Now();
+  struct Moment {
+    Seconds at;
+    const char* shown;
+    bool storm;
+  };
+  // The last second of each cycle asks for a reset in every frame, and the next cycle counts from the last.
+  for (const Moment m : {Moment{114.9s, "", false},
+                         {115.1s, "5", false},
+                         {115.6s, "4", false},
+                         {117.1s, "3", false},
+                         {118.4s, "2", false},
+                         {118.6s, "1", false},
+                         {118.95s, "1", false},
+                         {119.05s, "", true},
+                         {119.95s, "", true},
+                         {120.1s, "", false},
+                         {235.9s, "", false},
+                         {236.1s, "5", false},
+                         {239.9s, "1", false},
+                         {240.1s, "", true}}) {
+    SCOPED_TRACE(m.at.count());
+    play.Wait(start + m.at - play.game.Now());
+    const auto texts = play.Texts();
+    const auto countdown = texts.find("stormCountDownText");
+    EXPECT_EQ(countdown == texts.end() ? "" : countdown->second, m.shown);
+    EXPECT_EQ(play.Manager().stormIsActive, m.storm);
+  }
+}
+
+TEST(ClassicMatch, HalfAMinuteOfPlayCountsTheMatchOnceForItsTownAndItsCharacter) {
+  using namespace sceneIndex;  // NOLINT(google-build-using-namespace)
+  // The town cards, then Spookid's and BooGirl's.
+  static constexpr std::array cards{24, 25, 26, 27, 37, 55, 44, 45};
+  struct Town {
+    int scene, card;
+    bool girl;
+  };
+  for (const Town town : {Town{graves, 24, false},
+                          {city, 25, true},
+                          {snow, 26, false},
+                          {candy, 27, false},
+                          {rocks, 37, false},
+                          {pirates, 55, false},
+                          {temples, 0, true}}) {
+    SCOPED_TRACE(town.scene);
+    ArenaPlay play(town.scene, 1, {}, town.girl);
+    const auto each = [](const std::function<int(int)>& value) {
+      std::vector<int> values(cards.size());
+      std::ranges::transform(cards, values.begin(), value);
+      return values;
+    };
+    const std::vector<int> none(cards.size()),
+        once = each([&](int card) { return card == town.card || card == (town.girl ? 45 : 44) ? 1 : 0; });
+    const auto counted = [&] { return each([&](int card) { return play.CardProgressOf(card); }); };
+    play.Wait(29.9s);
+    EXPECT_EQ(counted(), none);
+    play.Wait(0.2s);
+    EXPECT_EQ(counted(), once);
+    play.Wait(31s);
+    EXPECT_EQ(counted(), once);
+  }
+}
+
 TEST(ClassicMatch, ADeathRumblesOnlyWhileVibrationIsOn) {
   for (const int saved : {0, 1}) {
     Duel duel(sceneIndex::graves, [saved](Store& store) { store.Set(keys::savedVibration, saved); });

@@ -2,17 +2,28 @@
 #include <optional>
 #include <set>
 
+#include "frontend/cards/card_record.h"
 #include "frontend/scene_index.h"
 #include "race/course/crow.h"
+#include "race/racers/headings.h"
+#include "race/racers/player_controller.h"
 #include "race/racers/zombie_player.h"
 #include "race/racers/zombie_player_ai.h"
 #include "race/ranking_race.h"
 #include "shared/bot_names.h"
+#include "shared/map/map.h"
 #include "shared/store_keys.h"
 #include "support.h"
 
 namespace morvane {
 namespace {
+
+using testing::Contains;
+
+/// Where nothing of the course reaches a racer.
+constexpr Vec2 offCourse{100, 0};
+/// In no table of headings.
+constexpr Vec2 marker{9, 9};
 
 struct Race : Driver {
   explicit Race(std::uint32_t seed = 1) : Driver({.seed = seed}) { Load(sceneIndex::race); }
@@ -31,13 +42,17 @@ struct Race : Driver {
   /// Starts, and leaves the player alone in the open, far off the course.
   ZombiePlayer& Solo() {
     Start();
-    Player().object.SetPosition({100, 0});
+    Player().object.SetPosition(offCourse);
     return Player();
+  }
+  /// Lays the racer's body over that object's collider.
+  static void Lay(Racer& racer, const Object& target) {
+    Object& body = racer.object;
+    body.MoveBy(target.Get<Collider>().Bounds().Centre() - body.Get<Collider>().Bounds().Centre());
   }
   /// Lays the player's body over that object's collider, for a few steps.
   void Touch(const Object& target) {
-    Object& player = Player().object;
-    player.MoveBy(target.Get<Collider>().Bounds().Centre() - player.Get<Collider>().Bounds().Centre());
+    Lay(Player(), target);
     Wait(0.06s);
   }
   void GiveBarrel(Racer& racer, Team team) {
@@ -53,6 +68,36 @@ struct Race : Driver {
     return found.size();
   }
   int Stored(std::string_view name) { return game.store.Get(Key<int>{name}); }
+};
+
+/// The race scene before Play, with one computer racer of our own on the empty course. It waits until the
+/// racer's brain has given it its start heading, and leaves the racer parked off the course.
+struct Paddock : Race {
+  Paddock() {
+    Wait(9.6s);
+    racer.object.SetPosition(offCourse);
+    racer.SetMoving(false);
+  }
+
+  Vec2& Heading() { return racer.mover->MoveVector; }
+
+  ZombiePlayerAI& racer = ZombiePlayerAI::Create(CurrentScene());
+  ManagerAI& brain = racer.object.Get<ManagerAI>();
+};
+
+/// Notes a value after each physics step.
+template <class T>
+struct StepWatch : Component {
+  StepWatch(Object& object, std::function<T()> sample) : Component(object), sample(std::move(sample)) {}
+  void OnStep() override {
+    const T now = sample();
+    if (runs.empty() || runs.back().first != now) runs.emplace_back(now, 0);
+    ++runs.back().second;
+  }
+
+  std::function<T()> sample;
+  /// Each value in turn, with the number of steps it stayed.
+  std::vector<std::pair<T, int>> runs;
 };
 
 /// Where a racer was at the last look, and where it last came back to life.
@@ -150,7 +195,7 @@ TEST(Race, NoComputerRacerIsLeftStandingAgainstTheCourse) {
 
 /// Runs the racer straight ahead, far from the course, until it has all the speed that its push gives it.
 float TopSpeed(Race& race, Racer& racer) {
-  racer.object.SetPosition({100, 10});
+  racer.object.SetPosition(offCourse);
   race.WaitUntil(
       [&] {
         if (racer.isPlayer) {
@@ -201,6 +246,94 @@ TEST(Race, ThreeFinishesAndAWinGiveTheirCards) {
     race.Wait(1.2s);
     EXPECT_EQ(race.Stored("Card56Gotten"), finishes == 3);
     EXPECT_EQ(race.Stored("Card63Gotten"), finishes > 1);
+  }
+}
+
+TEST(Race, AFinishThatCompletesBothCardsShowsThemOneAfterTheOther) {
+  Race race;
+  StoreCurrentValue(race.game.store, 56, 2);
+  race.Start();
+  const Image& face = race.CurrentScene().Get<Image>("CardGottenFace");
+  std::vector<std::pair<std::string, Seconds>> shown;
+  const auto note = [&] {
+    if (shown.empty() || shown.back().first != face.CurrentSprite()->name)
+      shown.emplace_back(face.CurrentSprite()->name, race.game.Now());
+    return false;
+  };
+  note();
+  race.Cross(race.Player());
+  race.WaitUntil(note, 20s);
+  ASSERT_EQ(shown.size(), 3);
+  EXPECT_EQ(shown[1].first, "cards/face56");
+  EXPECT_EQ(shown[2].first, "cards/face63");
+  // The win comes a second after the finish, and its card waits twelve seconds behind the other.
+  EXPECT_NEAR((shown[2].second - shown[1].second).count(), 13, 0.1);
+}
+
+TEST(Race, TheDisplayFollowsThePlayerAndSoundsItsBarrelsAndDeaths) {
+  Race race;
+  ZombiePlayer& player = race.Solo();
+  const Scene& scene = race.CurrentScene();
+  const auto& kills = scene.Get<Text>("KillsText");
+  EXPECT_EQ(std::pair(kills.text, kills.color), std::pair(std::string("X 0"), player.zombieColor));
+
+  // The progress bar and the stick take the player's colour every half second, and its x once a second.
+  auto& fill = scene.Get<Image>("RaceFill");
+  auto& base = scene.Get<Image>("Joystick");
+  auto& stick = scene.Get<Image>("JoystickImage");
+  const auto& progress = scene.Get<Slider>("RaceProgresUI");
+  constexpr Color unpainted{0, 0, 0, 0};
+  struct Refresh {
+    Seconds at;
+    float x;
+  };
+  std::vector<Refresh> refreshes;
+  race.Wait(1.1s);
+  fill.color = base.color = stick.color = unpainted;
+  const Seconds watched = race.game.Now();
+  bool moved = false;
+  race.WaitUntil(
+      [&] {
+        if (race.game.Now() - watched > 1s && !std::exchange(moved, true)) {
+          player.ChangeColorTo(AnotherTeam(*TeamOf(player.zombieColor), race.game.random));
+          player.object.SetPosition({700, 0});
+        }
+        if (fill.color != unpainted) {
+          refreshes.push_back({race.game.Now(), progress.Value()});
+          EXPECT_TRUE(fill.color == player.zombieColor && base.color == player.zombieColor &&
+                      stick.color == player.zombieColor);
+        }
+        fill.color = base.color = stick.color = unpainted;
+        return false;
+      },
+      2.9s);
+  ASSERT_EQ(refreshes.size(), 6);
+  for (std::size_t k = 1; k < refreshes.size(); ++k)
+    EXPECT_NEAR((refreshes[k].at - refreshes[k - 1].at).count(), 0.5, 0.05) << k;
+  EXPECT_EQ(refreshes.front().x, 100);
+  EXPECT_EQ(refreshes.back().x, 700);
+
+  const auto& effects = scene.Get<Animator>("Effects");
+  for (const auto& [team, squeeze] :
+       {std::pair{Team::Red, "red"}, {Team::Cyan, "cyan"}, {Team::Green, "green"}}) {
+    SCOPED_TRACE(squeeze);
+    race.GiveBarrel(player, team);
+    EXPECT_THAT(race.Sounds(), testing::IsSupersetOf(
+                                   {"ChangeColorSound", "ColorBarrelsSound", "TurboSound1", "TurboSound2"}));
+    EXPECT_TRUE(kills.color == Traits(team).color &&
+                scene.Get<Image>("KillsCounter").color == Traits(team).color &&
+                scene.Get<Text>("ScoreUI").color == Traits(team).color);
+
+    player.eated = true;
+    race.Frame();
+    EXPECT_THAT(race.Sounds(), testing::IsSupersetOf({"KidSqueeze", "DeadSound"}));
+    EXPECT_THAT(race.Sounds(), testing::Each(testing::Not(testing::AnyOf("TurboSound1", "TurboSound2"))));
+    race.Frame();  // the screen effects take the trigger in their own frame
+    EXPECT_EQ(effects.StateName(), squeeze);
+    race.Wait(2.9s);
+    EXPECT_EQ(effects.StateName(), "death");
+    race.Wait(0.2s);
+    EXPECT_EQ(effects.StateName(), "clear");
   }
 }
 
@@ -388,33 +521,25 @@ TEST(Race, KeepsTheNickAndCanBeLeftThroughTheOptions) {
   EXPECT_EQ(race.game.SceneIndex(), sceneIndex::startMenu);
 }
 
-/// Notes, after each physics step, what the start countdown shows.
-struct CountdownWatch : Component {
-  using Component::Component;
-  void OnStep() override {
-    const Text& count = scene.Get<Text>("raceStartCount");
-    const std::string now = count.object.IsShown() ? count.text : "";
-    if (shown.empty() || shown.back().first != now) shown.emplace_back(now, 0);
-    ++shown.back().second;
-  }
-  /// Each text in turn, with the number of steps it stayed.
-  std::vector<std::pair<std::string, int>> shown;
-};
-
 TEST(Race, TheStartCountdownRestsOnFourAndEndsInGo) {
   Race race;
-  auto& watch = race.CurrentScene().Create("CountdownWatch").Add<CountdownWatch>();
+  const Text& count = race.CurrentScene().Get<Text>("raceStartCount");
+  const auto& shown =
+      race.CurrentScene()
+          .Create("CountdownWatch")
+          .Add<StepWatch<std::string>>([&] { return count.object.IsShown() ? count.text : ""; })
+          .runs;
   race.Tap("playButton");
   race.Wait(12s);
-  ASSERT_FALSE(watch.shown.empty());
+  ASSERT_FALSE(shown.empty());
   // Two seconds of steps before the first figure, give or take the step of Play.
-  EXPECT_NEAR(watch.shown.front().second, 100, 2);
+  EXPECT_NEAR(shown.front().second, 100, 2);
   // The first "5" comes from the delayed call, between two steps.
   const std::vector<std::pair<std::string, int>> figures{{"5", 59}, {"4", 120}, {"3", 60},
                                                          {"2", 60}, {"1", 60},  {"GO", 60}};
-  ASSERT_EQ(watch.shown.size(), figures.size() + 2);
-  EXPECT_EQ(std::vector(watch.shown.begin() + 1, watch.shown.end() - 1), figures);
-  EXPECT_EQ(watch.shown.back().first, "");
+  ASSERT_EQ(shown.size(), figures.size() + 2);
+  EXPECT_EQ(std::vector(shown.begin() + 1, shown.end() - 1), figures);
+  EXPECT_EQ(shown.back().first, "");
 }
 
 /// The seconds that a race clock shows.
@@ -477,6 +602,294 @@ TEST(Race, TheStandingsBeginFifteenSecondsAfterPlayAndComeOnceASecond) {
   EXPECT_EQ(refreshes.size(), 5);
   for (std::size_t k = 1; k < refreshes.size(); ++k)
     EXPECT_NEAR(refreshes[k] - refreshes[k - 1], 1, 0.03) << k;
+}
+
+TEST(Race, TheBrainDrawsEachHeadingFromItsOwnTable) {
+  using namespace headings;
+  Paddock paddock;
+  ManagerAI& brain = paddock.brain;
+  const Vec2& heading = paddock.Heading();
+  const std::vector anyWay{verticalTopPos,   horizontalRight, verticalDownNeg,  verticalTopPos2,
+                           topRight1,        rightDown1,      verticalDownPos2, verticalDownPos,
+                           verticalDownPos2, verticalDownPos};
+  const std::vector forwards{horizontalRight, topRight1, rightDown1, verticalDownPos3, verticalDownPos3};
+  // Each pick takes the row that its draw names.
+  for (const auto& [pick, table] : {std::pair{&ManagerAI::GenerateRandomMoveDirection, anyWay},
+                                    {&ManagerAI::StartMovementRandom, forwards}}) {
+    std::vector<bool> drawn(table.size());
+    for (int draw = 0; draw < 100; ++draw) {
+      Random next = paddock.game.random;
+      const auto row = static_cast<std::size_t>(next.Range(0, static_cast<int>(table.size())));
+      (brain.*pick)();
+      EXPECT_EQ(heading, table[row]) << "row " << row;
+      drawn[row] = true;
+    }
+    EXPECT_THAT(drawn, testing::Each(true));
+  }
+  // Off the mark, the first of three goes straight ahead, and the others a little up and a little down.
+  std::array<std::vector<Vec2>, 3> offTheMark;
+  for (int draw = 0; draw < 100; ++draw) {
+    Random next = paddock.game.random;
+    const auto row = static_cast<std::size_t>(next.Range(0, 3));
+    brain.RaceStartMovement();
+    offTheMark[row].push_back(heading);
+  }
+  EXPECT_THAT(offTheMark[0], testing::Each(horizontalRight));
+  for (const std::vector<Vec2>& picks : {offTheMark[1], offTheMark[2]}) {
+    ASSERT_FALSE(picks.empty());
+    EXPECT_THAT(picks, testing::Each(picks.front()));
+  }
+  EXPECT_THAT((std::vector{offTheMark[1].front(), offTheMark[2].front()}),
+              testing::UnorderedElementsAre(topRight1, rightDown1));
+
+  // Each ten-way pick asks for a five-way one two seconds later, and the start comes 9.5 s after it is asked.
+  paddock.Heading() = marker;
+  paddock.Wait(1.95s);
+  EXPECT_EQ(heading, marker);
+  paddock.Wait(0.1s);
+  EXPECT_THAT(forwards, Contains(heading));
+  brain.StartMovement();
+  paddock.Heading() = marker;
+  paddock.Wait(9.45s);
+  EXPECT_EQ(heading, marker);
+  paddock.Wait(0.1s);
+  EXPECT_THAT((std::vector{horizontalRight, topRight1, rightDown1}), Contains(heading));
+
+  // A purple racer gets the brain's last heading back, whatever the tables wrote since.
+  const Vec2 last = heading;
+  paddock.racer.states.ChangeToPurple();
+  paddock.Wait(0.3s);
+  paddock.Heading() = marker;
+  brain.RaceStartMovement();
+  EXPECT_EQ(heading, last);
+}
+
+TEST(Race, TheCorridorsLeaveAPurpleRacerToItsBrainButTheLastStretchDoesNot) {
+  Paddock paddock;
+  ZombiePlayerAI& racer = paddock.racer;
+  paddock.Manager().course.randomCorridor.fill(0);
+  racer.ChangeColorTo(Team::Cyan);
+  const auto steeredAt = [&](Vec2 spot) {
+    racer.object.SetPosition(spot);
+    paddock.Heading() = marker;
+    paddock.Wait(0.15s);
+    return paddock.Heading();
+  };
+  EXPECT_EQ(steeredAt({290, -150}), headings::horizontalRight);
+  // The last corridor's exit keeps a cyan racer in the middle straight, and the last stretch lifts it.
+  EXPECT_EQ(steeredAt({1700, -165}), headings::topRight2);
+  racer.states.ChangeToPurple();
+  EXPECT_EQ(steeredAt({290, -150}), marker);
+  EXPECT_EQ(steeredAt({1700, -130}), headings::rightDown2);
+}
+
+TEST(Race, ATreeTurnsAComputerRacerSomeWayForwardsWhenItBumpsIntoIt) {
+  using namespace headings;
+  Paddock paddock;
+  ZombiePlayerAI& racer = paddock.racer;
+  racer.SetMoving(true);
+  AddArea(paddock.CurrentScene(), "Tree", Tag::Tree, kinds::wall, offCourse + Vec2{6, 0},
+          Shape::Circle(1.6f));
+  // Straight at the tree, and in no table.
+  constexpr Vec2 atTheTree{1.5f, 0};
+  for (int bump = 0; bump < 12; ++bump) {
+    racer.object.SetPosition(offCourse);
+    racer.body.SetVelocity({});
+    paddock.Heading() = atTheTree;
+    ASSERT_TRUE(paddock.WaitUntil([&] { return paddock.Heading() != atTheTree; }, 1s)) << "bump " << bump;
+    EXPECT_THAT((std::vector{horizontalRight, topRight1, rightDown1, verticalDownPos3}),
+                Contains(paddock.Heading()));
+    // Resting against it, and moving off it, turn nothing.
+    racer.body.SetVelocity({});
+    paddock.Heading() = {};
+    paddock.Wait(0.2s);
+    EXPECT_EQ(paddock.Heading(), Vec2{}) << "bump " << bump;
+  }
+}
+
+TEST(Race, ATwisterFreezesAComputerRacerForItsTimeAndLeavesThePlayerAlone) {
+  Race race;
+  race.Start();
+  auto& rival = race.CurrentScene().Get<ZombiePlayerAI>();
+  ZombiePlayer& player = race.Player();
+  const auto twister = [&](Vec2 at) -> Object& {
+    return AddArea(race.CurrentScene(), "Twister", Tag::Twister, kinds::touchable, at, Shape::Circle(2.2f))
+        .object;
+  };
+  Race::Lay(player, twister(offCourse + Vec2{0, 40}));
+  Race::Lay(rival, twister(offCourse));
+  ASSERT_TRUE(race.WaitUntil([&] { return !rival.mover->enabled; }, 0.1s));
+  const Seconds frozen = race.game.Now();
+  const Vec2 iced = rival.object.Position();
+  EXPECT_EQ(rival.body.Velocity(), Vec2{});
+  EXPECT_EQ(race.Count("IceCube"), 1);
+  ASSERT_TRUE(race.WaitUntil([&] { return rival.mover->enabled; }, 7s));
+  EXPECT_NEAR((race.game.Now() - frozen).count(), 6.3, (physicsStep + race.game.FrameTime()).count());
+  EXPECT_EQ(rival.object.Position(), iced);
+  EXPECT_TRUE(player.mover->enabled);
+  EXPECT_FALSE(player.states.frostOnlyOneTime);
+}
+
+TEST(Race, TheEndLineStopsThePlayerASecondLaterAndAComputerRacerAtOnceEachTime) {
+  Race race;
+  race.Start();
+  const Object& line = race.CurrentScene().Get("EndLine");
+  ZombiePlayer& player = race.Player();
+  Race::Lay(player, line);
+  const Seconds crossed = race.game.Now();
+  ASSERT_TRUE(race.WaitUntil([&] { return !player.mover->enabled; }, 2s));
+  EXPECT_NEAR((race.game.Now() - crossed).count(), 1, (physicsStep + race.game.FrameTime()).count());
+  EXPECT_TRUE(race.Manager().endRace);
+
+  auto& rival = race.CurrentScene().Get<ZombiePlayerAI>();
+  for (int crossing = 0; crossing < 2; ++crossing) {
+    rival.SetMoving(true);
+    rival.object.SetPosition(offCourse);
+    race.Frame();
+    Race::Lay(rival, line);
+    rival.body.SetVelocity({10, 0});
+    EXPECT_TRUE(race.WaitUntil([&] { return !rival.mover->enabled; }, race.game.FrameTime())) << crossing;
+    EXPECT_TRUE(rival.raceEndAI);
+    EXPECT_TRUE(race.Manager().endRaceAI);
+    // It coasts to a stop, whatever its brain says.
+    race.Wait(3s);
+    EXPECT_LT(rival.body.Velocity().Length(), 0.1f);
+    EXPECT_FALSE(rival.mover->enabled);
+  }
+}
+
+TEST(Race, ThePlayerRacesUpAndDownWithFourFifthsOfItsPushSideways) {
+  Race race;
+  ZombiePlayer& player = race.Solo();
+  const auto& controller = player.object.Get<PlayerController>();
+  // Facing right for a while, so that no turn push comes in between.
+  race.game.input.axes = {1, 0};
+  race.Wait(1s);
+  for (const auto& [axes, push] : std::initializer_list<std::pair<Vec2, Vec2>>{
+           {{1, 0}, {1, 0}},
+           {{0, 1}, {0, 0.8f}},
+           {{0, -1}, {0, -0.8f}},
+           // A slant keeps its length up to 1, and is cut down to 1 beyond.
+           {{0.70710678f, 0.70710678f}, {0.70710678f, 0.56568542f}},
+           {{1, 1}, {0.78086881f, 0.62469505f}},
+       }) {
+    player.object.SetPosition(offCourse);
+    player.body.SetVelocity({});
+    race.game.input.axes = axes;
+    race.Frame();
+    EXPECT_NEAR(controller.MoveVector.x, push.x, 1e-5f) << axes.x << ", " << axes.y;
+    EXPECT_NEAR(controller.MoveVector.y, push.y, 1e-5f) << axes.x << ", " << axes.y;
+    // Nothing else holds it back up and down.
+    const Vec2 way = player.body.Velocity().Normalized();
+    EXPECT_NEAR(way.x, push.Normalized().x, 1e-4f) << axes.x << ", " << axes.y;
+    EXPECT_NEAR(way.y, push.Normalized().y, 1e-4f) << axes.x << ", " << axes.y;
+  }
+}
+
+TEST(Race, TheCameraDrawsBackForFiveSecondsFromPlayAndThenClosesInAsFast) {
+  Race race;
+  const FollowCamera& camera = race.CurrentScene().Get<FollowCamera>("FollowCamera");
+  const float start = camera.orthographicSize;
+  // In tenths of a unit a step.
+  const auto& changes = race.CurrentScene()
+                            .Create("ZoomWatch")
+                            .Add<StepWatch<int>>([&, last = start]() mutable {
+                              const float change =
+                                  camera.orthographicSize - std::exchange(last, camera.orthographicSize);
+                              return static_cast<int>(std::lround(change * 10));
+                            })
+                            .runs;
+  race.Tap("playButton");
+  race.Wait(12s);
+  ASSERT_EQ(changes.size(), 4);
+  EXPECT_EQ(changes[0].first, 0);
+  EXPECT_EQ(changes[1].first, 1);
+  EXPECT_NEAR(changes[1].second * physicsStep.count(), 5, (physicsStep + race.game.FrameTime()).count());
+  EXPECT_EQ(changes[2].first, -1);
+  EXPECT_NEAR(changes[2].second, changes[1].second + (start - 20) * 10, 1);
+  EXPECT_EQ(changes[3].first, 0);
+  EXPECT_EQ(camera.orthographicSize, 20);
+}
+
+TEST(Race, EveryRacerStartsNearTheSpotOfItsColourAndThePlayerNearer) {
+  Race race;
+  // How far from its spot each kind has been found, along each axis.
+  std::map<bool, Vec2> farthest;
+  for (int start = 0; start < 10; ++start) {
+    race.Load(sceneIndex::race);
+    race.Tap("playButton");
+    const Course& course = race.Manager().course;
+    std::set<const Racer*> placed;
+    const auto placeAll = [&] {
+      for (const Racer* racer : race.CurrentScene().All<Racer>()) {
+        if (!placed.insert(racer).second) continue;
+        const Vec2 off = (racer->object.Position() - course.StartSpot(*TeamOf(racer->zombieColor))).Abs();
+        Vec2& far = farthest[racer->isPlayer];
+        far = {std::max(far.x, off.x), std::max(far.y, off.y)};
+      }
+      return placed.size() == RaceManager::computerRacers + 1;
+    };
+    ASSERT_TRUE(race.WaitUntil(placeAll, 4.5s));
+  }
+  // Ten starts come close to the edges of each kind's square.
+  for (const auto& [isPlayer, spread] : {std::pair{true, 5.0f}, {false, 7.0f}}) {
+    const Vec2 far = farthest[isPlayer];
+    for (const float off : {far.x, far.y}) {
+      EXPECT_LE(off, spread) << (isPlayer ? "the player" : "a computer racer");
+      EXPECT_GT(off, 0.8f * spread) << (isPlayer ? "the player" : "a computer racer");
+    }
+  }
+}
+
+TEST(Race, ATurnGivesHalfASecondOfPushesThatTheFramesBeforeItArm) {
+  Race race;
+  race.Tap("playButton");
+  ZombiePlayer& player = race.Player();
+  // Both pushes start spent, so facing left as it starts, it gets none, standing or moving.
+  EXPECT_FALSE(race.WaitUntil([&] { return player.body.Velocity() != Vec2{}; }, 2s));
+  player.object.SetPosition(offCourse);
+  // So that a push shows whole, however many steps a frame takes.
+  player.body.SetDrag(0);
+  const float push = 22 * static_cast<float>(physicsStep.count()) / player.body.Mass();
+  const double frame = race.game.FrameTime().count();
+  // Holds it to one way, and gives the times from the turn at which its pushes that way showed. A push
+  // shows in the frame after the one that gave it.
+  const auto face = [&](float way, Seconds time) {
+    std::vector<double> pushes;
+    const Seconds turn = race.game.Now();
+    race.WaitUntil(
+        [&] {
+          const float gained = player.body.Velocity().x - way;
+          const double since = (race.game.Now() - turn).count();
+          if (since > 0 && std::abs(gained) > push / 2) {
+            EXPECT_NEAR(std::abs(gained), push, 1e-4f);
+            if (gained * way > 0) {
+              pushes.push_back(since);
+            } else {
+              EXPECT_LT(since, 1.5 * frame) << "only the last push of the other way can show";
+            }
+          }
+          player.body.SetVelocity({way, 0});
+          return false;
+        },
+        time);
+    return pushes;
+  };
+  EXPECT_THAT(face(-1, 1s), testing::IsEmpty());
+  // After a second one way, the turn pushes at once and in every frame of the next half second.
+  for (const auto& [way, time] : {std::pair{1.0f, 1.0s}, {-1.0f, 0.2s}}) {
+    const std::vector<double> pushes = face(way, time);
+    ASSERT_FALSE(pushes.empty());
+    EXPECT_LE(pushes.front(), 2 * frame + 1e-6) << way;
+    EXPECT_NEAR(pushes.back(), std::min(0.5, static_cast<double>(time.count())), 2 * frame) << way;
+    EXPECT_NEAR(pushes.back() - pushes.front(), frame * static_cast<double>(pushes.size() - 1), 1e-6) << way;
+  }
+  // A turn after less than half a second has no push of its own: only the frames of the other way push it,
+  // each half a second after it.
+  const std::vector<double> pushes = face(1, 1s);
+  ASSERT_FALSE(pushes.empty());
+  EXPECT_NEAR(pushes.front(), 0.5 - 0.2, 2 * frame);
+  EXPECT_NEAR(pushes.back(), 0.5, 2 * frame);
 }
 
 }  // namespace

@@ -1,7 +1,5 @@
 #include "arena/hud/ui_manager_sp.h"
 
-#include <algorithm>
-
 #include "shared/store_keys.h"
 
 namespace morvane {
@@ -50,20 +48,6 @@ void UIManagerSP::SubContinueTime() {
 void UIManagerSP::ActiveRate() {
   Show(ratePrompt);
   game.store.Set(keys::rated, 1);
-}
-
-void UIManagerSP::GetCard(int card) {
-  constexpr Seconds lockTime = 10s, waitTime = 12s;
-  const Seconds now = Now();
-  if (now >= cardsLockedUntil) {
-    cardsLockedUntil = now + lockTime;
-    return ShowCard(card);
-  }
-  // It waits 12 s, and longer behind the cards already waiting, so that each is seen whole: the cards of one
-  // meal would otherwise pop up in the same frame, one over the other.
-  const Seconds due = std::max(now + waitTime, cardsLockedUntil);
-  cardsLockedUntil = due + lockTime;
-  CallAfter(due - now, &UIManagerSP::ActiveWaitCard, card);
 }
 
 }  // namespace morvane

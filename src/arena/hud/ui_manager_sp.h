@@ -25,14 +25,10 @@ class UIManagerSP : public HudCore, public LevelBar {
   void ActiveRate();
   void DissableRate() { Hide(ratePrompt); }
 
-  /// Pops the card up now, or in its turn if another has just been shown.
-  void GetCard(int card);
-
  private:
   static constexpr float maxContinueTime = 5;
 
   void SubContinueTime();
-  void ActiveWaitCard(int card) { ShowCard(card); }
 
   std::function<void()> respawn;
   Object& respawnPanel;
@@ -41,8 +37,6 @@ class UIManagerSP : public HudCore, public LevelBar {
   Object& ratePrompt;
   float currentContinueTime = maxContinueTime;
   bool activateContinueTime = false;
-  /// Cards gotten before then wait their turn behind the one on show and those already waiting.
-  Seconds cardsLockedUntil{};
 };
 
 }  // namespace morvane

@@ -32,11 +32,20 @@ class Window::GamePad {
     SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
   }
 
+  /// Keeps the pad in use while it is plugged in. Otherwise it takes the first pad there is, as it is held
+  /// now, since a steady stick or a held button sends nothing until it moves.
   void Reconnect() {
+    if (pad && SDL_GameControllerGetAttached(pad.get())) return;
     pad.reset();
+    for (int i = 0; i < SDL_NumJoysticks() && !pad; ++i) pad.reset(SDL_GameControllerOpen(i));
     stick = {};
     buttons.reset();
-    for (int i = 0; i < SDL_NumJoysticks() && !pad; ++i) pad.reset(SDL_GameControllerOpen(i));
+    if (!pad) return;
+    SDL_GameControllerUpdate();
+    for (std::size_t axis = 0; axis < stick.size(); ++axis)
+      stick[axis] = Share(SDL_GameControllerGetAxis(pad.get(), static_cast<SDL_GameControllerAxis>(axis)));
+    for (std::size_t button = 0; button < buttons.size(); ++button)
+      buttons[button] = SDL_GameControllerGetButton(pad.get(), static_cast<SDL_GameControllerButton>(button));
   }
 
   void Rumble() {
@@ -46,7 +55,7 @@ class Window::GamePad {
   /// SDL sends these only for the pad that is open.
   void Follow(const SDL_Event& event) {
     if (event.type == SDL_CONTROLLERAXISMOTION && event.caxis.axis < stick.size()) {
-      stick[event.caxis.axis] = static_cast<float>(event.caxis.value) / 32767;
+      stick[event.caxis.axis] = Share(event.caxis.value);
     } else if (event.cbutton.button < buttons.size()) {
       buttons[event.cbutton.button] = event.cbutton.state == SDL_PRESSED;
     }
@@ -62,6 +71,8 @@ class Window::GamePad {
   }
 
  private:
+  static float Share(Sint16 value) { return static_cast<float>(value) / 32767; }
+
   std::unique_ptr<SDL_GameController, decltype(&SDL_GameControllerClose)> pad{nullptr,
                                                                               SDL_GameControllerClose};
   std::array<float, 2> stick{};

@@ -1,5 +1,6 @@
 #include "shared/hud/hud_core.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace morvane {
@@ -30,6 +31,20 @@ void HudCore::ActiveHands(Team team) {
 
 void HudCore::ActiveDead(Team team) {
   uiAnimator.SetTrigger("Activate" + std::string(Traits(team).name) + "Squeeze");
+}
+
+void HudCore::GetCard(int card) {
+  constexpr Seconds lockTime = 10s, waitTime = 12s;
+  const Seconds now = Now();
+  if (now >= cardsLockedUntil) {
+    cardsLockedUntil = now + lockTime;
+    return ShowCard(card);
+  }
+  // It waits 12 s, and longer behind the cards already waiting, so that each is seen whole: the cards of one
+  // meal, or of a finish and a win, would otherwise cover one another.
+  const Seconds due = std::max(now + waitTime, cardsLockedUntil);
+  cardsLockedUntil = due + lockTime;
+  CallAfter(due - now, &HudCore::ActiveWaitCard, card);
 }
 
 void HudCore::ShowCard(int card) {

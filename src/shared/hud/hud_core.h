@@ -6,7 +6,7 @@
 namespace morvane {
 
 /// What the player's display does in every mode: score, kills, screen effects, the colour-cycle hint and the
-/// card pop-up. It drives the widgets of hud_widgets.h.
+/// card pop-ups, which take turns. It drives the widgets of hud_widgets.h.
 class HudCore : public Component {
  public:
   explicit HudCore(Object& object);
@@ -26,11 +26,14 @@ class HudCore : public Component {
   void ActivePoisonSmoke() { uiAnimator.SetBool("PoisonSmoke", true); }
   void DissablePoisonSmoke() { uiAnimator.SetBool("PoisonSmoke", false); }
 
- protected:
-  /// Pops the card up at once, in place of any other.
-  void ShowCard(int card);
+  /// Pops the card up now, or in its turn if another has just been shown.
+  void GetCard(int card);
 
  private:
+  /// Pops the card up at once, in place of any other.
+  void ShowCard(int card);
+  void ActiveWaitCard(int card) { ShowCard(card); }
+
   Animator& uiAnimator;
   Animator& handsCycleAnimator;
   std::optional<Team> handsTeam;
@@ -41,6 +44,8 @@ class HudCore : public Component {
   Animator& cardGottenAnimator;
   AudioSource& cardGottenSound;
   AudioSource& cardGottenSoundOrange;
+  /// Cards gotten before then wait their turn behind the one on show and those already waiting.
+  Seconds cardsLockedUntil{};
 };
 
 }  // namespace morvane
