@@ -34,10 +34,12 @@ SDL_Event Pad(SDL_EventType type, Uint8 which, Sint16 value = 0) {
 }
 
 /// The events that a window gets, on a screen that nobody sees, over a floating stick and one button.
+/// Events give fingers as shares of the window, so the pixels here are those of a window of `screenSize`.
 struct WindowInput : testing::Test, EmptyGame {
   WindowInput() {
     SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");  // draws in memory, with no graphics driver to load
     window.emplace(false);
+    game.Resize(window->PixelSize());
     AddButton(scene.Canvas(), "turboButton", "ui/roundPurple",
               Placement::At(anchor::bottomRight, {-100, 100}, {120, 120}))
         .OnClick([this] { ++clicks; });
@@ -73,6 +75,20 @@ TEST_F(WindowInput, OneFingerSteersWhileAnotherPressesAButton) {
   ExpectNear(Stick(), {0, -1});
   Send(Finger(SDL_FINGERUP, 0, thumb + Vec2{0, 20}));
   ExpectNear(Stick(), {});
+}
+
+TEST_F(WindowInput, OpensAtTheLargestSizeOfItsShapeThatTheDisplayHasRoomFor) {
+  EXPECT_EQ(window->PixelSize(), (Vec2{1024, 576})) << "on the dummy driver's display of 1024x768";
+  struct Case {
+    Vec2 room, size;
+  };
+  // Beside a panel and under a title bar, and on a large display.
+  for (const Case c :
+       {Case{{1366, 710}, {1262.2f, 710}}, {{1280, 690}, {1226.7f, 690}}, {{3840, 2100}, screenSize}}) {
+    const Vec2 size = FitShape(screenSize, c.room);
+    SCOPED_TRACE(testing::Message() << "in " << c.room.x << "x" << c.room.y);
+    ExpectNear(size / c.size, {1, 1});
+  }
 }
 
 TEST_F(WindowInput, TheGamePadsLeftStickSteersOutsideItsDeadZoneAndTheCrossWithin) {

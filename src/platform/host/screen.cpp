@@ -27,7 +27,24 @@ Surface Decode(const Texture* texture) {
   return image;
 }
 
+/// Centres the window in the display's free area, at the largest size of the shape of `most` that fits
+/// there with the window's frame, as far as the window manager has told its size.
+void FitToDisplay(SDL_Window* window, Vec2 most) {
+  SDL_Rect room;
+  if (SDL_GetDisplayUsableBounds(std::max(SDL_GetWindowDisplayIndex(window), 0), &room) != 0) return;
+  int top = 0, left = 0, bottom = 0, right = 0;
+  SDL_GetWindowBordersSize(window, &top, &left, &bottom, &right);
+  const Vec2 inside{static_cast<float>(room.w - left - right), static_cast<float>(room.h - top - bottom)};
+  const Vec2 size = FitShape(most, inside);
+  const int width = static_cast<int>(std::lround(size.x)), height = static_cast<int>(std::lround(size.y));
+  SDL_SetWindowSize(window, width, height);
+  SDL_SetWindowPosition(window, room.x + left + (static_cast<int>(inside.x) - width) / 2,
+                        room.y + top + (static_cast<int>(inside.y) - height) / 2);
+}
+
 }  // namespace
+
+Vec2 FitShape(Vec2 most, Vec2 room) { return most * std::min({1.0f, room.x / most.x, room.y / most.y}); }
 
 Screen::Screen(Kind kind, Vec2 size) {
   const bool seen = kind == Kind::Window;
@@ -46,9 +63,9 @@ Screen::Screen(Kind kind, Vec2 size) {
   mallopt(M_MMAP_THRESHOLD, 128 * 1024);
 #endif
 
-  window =
-      SDL_CreateWindow("Morvane", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, static_cast<int>(size.x),
-                       static_cast<int>(size.y), seen ? SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI : 0);
+  window = SDL_CreateWindow("Morvane", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                            static_cast<int>(size.x), static_cast<int>(size.y),
+                            seen ? SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI : 0);
   if (!window) Fail("the window cannot be opened");
   renderer.reset(SDL_CreateRenderer(window, -1, seen ? SDL_RENDERER_PRESENTVSYNC : 0),
                  [window = window](SDL_Renderer* opened) {
@@ -58,6 +75,13 @@ Screen::Screen(Kind kind, Vec2 size) {
                  });
   if (!renderer) Fail("the window cannot be drawn on");
   SDL_SetRenderDrawBlendMode(renderer.get(), SDL_BLENDMODE_BLEND);
+  // After the renderer, which may make the window anew, and again once it is shown and its frame is known:
+  // a panel or a title bar must not push the bottom row off the display.
+  if (seen) {
+    FitToDisplay(window, size);
+    SDL_ShowWindow(window);
+    FitToDisplay(window, size);
+  }
 }
 
 Vec2 Screen::PixelSize() const {

@@ -11,11 +11,15 @@ struct SDL_Window;
 
 namespace morvane {
 
+/// The largest size of the shape of `most`, and no larger, that fits into `room`.
+Vec2 FitShape(Vec2 most, Vec2 room);
+
 /// A window's surface, or an unseen one, that pictures are drawn on.
 class Screen {
  public:
   enum class Kind { Window, Unseen };
-  /// Throws if it cannot be had. Only one can exist at a time.
+  /// Throws if it cannot be had. Only one can exist at a time. A window opens at `size`, or smaller and of
+  /// the same shape where the display's free area is smaller.
   Screen(Kind kind, Vec2 size);
 
   /// Loads the textures that the picture needs, and draws it.

@@ -98,7 +98,7 @@ void Window::Run(Game& game) {
   auto lastTime = Clock::now();
   Seconds owed = framePeriod;
   while (!closed) {
-    game.Resize(screen.PixelSize());
+    game.Resize(PixelSize());
     for (SDL_Event event; !closed && (hidden ? SDL_WaitEvent(&event) : SDL_PollEvent(&event));) {
       if (hidden) lastTime = Clock::now();
       HandleEvent(event, game);

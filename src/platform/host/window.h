@@ -23,6 +23,7 @@ class Window {
   void Run(Game& game);
   /// Turns one event of the window into the game's pointers, typing and axes.
   void HandleEvent(const SDL_Event& event, Game& game);
+  Vec2 PixelSize() const { return screen.PixelSize(); }
 
  private:
   class GamePad;
