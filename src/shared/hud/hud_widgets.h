@@ -16,7 +16,8 @@ void AddRanking(Object& hud);
 /// "CardGotten" at the right edge, and its sounds.
 void AddCardPopUp(Object& parent);
 
-/// Where the options button sits during play.
-inline constexpr Placement optionsCorner{{0.017f, 0.86f}, {0.089f, 0.9861482f}};
+/// Where the options button sits during play: in the top left corner, as wide as a share of the screen and
+/// as high as it is on a canvas of 720, so that a tall window does not stretch it.
+inline constexpr Placement optionsCorner{{0.017f, 1}, {0.089f, 1}, {0, -55.4f}, {0, 90.8f}};
 
 }  // namespace morvane
