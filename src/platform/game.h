@@ -73,8 +73,8 @@ class Game {
   /// In pixels.
   void Resize(Vec2 size);
   Vec2 ScreenSize() const { return screenSize; }
-  /// In interface units: always 720 high.
-  Vec2 CanvasSize() const { return screenSize * (720 / screenSize.y); }
+  /// In interface units: 720 high, or on a screen narrower than 4:3, 960 wide and taller.
+  Vec2 CanvasSize() const { return screenSize * (720 / FittedHeight(screenSize)); }
 
   /// Game seconds per real second; 1 at the start of each scene.
   float timeScale = 1;

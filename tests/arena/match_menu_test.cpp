@@ -6,7 +6,30 @@ namespace {
 
 using testing::Contains;
 
-struct MatchMenu : testing::Test, MatchInterface {};
+struct MatchMenu : testing::Test, MatchInterface {
+  Rect BoxOf(std::string_view name) { return Get<RectTransform>(name).OnCanvas(); }
+  bool InSight(const Rect& box) {
+    const Rect canvas = Rect{{}, game.CanvasSize()}.Grown(0.01f);
+    return canvas.Contains(box.min) && canvas.Contains(box.max);
+  }
+
+  /// Every control that shows lies wholly on the canvas.
+  void ExpectControlsInSight() {
+    for (const auto& object : CurrentScene().Objects()) {
+      if (!object->IsShown() || !object->Find<PointerHandler>()) continue;
+      EXPECT_TRUE(InSight(object->Get<RectTransform>().OnCanvas())) << object->name;
+    }
+  }
+
+  /// They all show, on the canvas, and none overlaps another.
+  void ExpectApart(const std::vector<std::string_view>& names) {
+    for (auto one = names.begin(); one != names.end(); ++one) {
+      EXPECT_TRUE(Shows(*one) && InSight(BoxOf(*one))) << *one;
+      for (auto other = one + 1; other != names.end(); ++other)
+        EXPECT_FALSE(BoxOf(*one).Overlaps(BoxOf(*other))) << *one << " and " << *other;
+    }
+  }
+};
 
 TEST_F(MatchMenu, PlayStartsOneMatchWithTheChosenNickAndCharacter) {
   Open();
@@ -51,6 +74,27 @@ TEST_F(MatchMenu, OptionsAreSavedOnClosingAndTheQuitDialogLeadsOut) {
   Play();
   EXPECT_FALSE(Shows("HandsCycle"));
   EXPECT_FALSE(manager->vibrationIsActive);
+}
+
+TEST_F(MatchMenu, EveryShapeOfWindowShowsTheWholeMenuOptionsAndDisplayWithNothingOverAnother) {
+  for (const Vec2 size : {Vec2{640, 900}, {720, 1280}, {1024, 768}, {1280, 720}, {2560, 1080}}) {
+    SCOPED_TRACE(testing::Message() << size.x << "x" << size.y);
+    game.Resize(size);
+    Open();
+    ExpectControlsInSight();
+    ExpectApart({"morvaneLogo", "morvaneMenuButton", "optionsButton", "tutoButton", "faceBookButton",
+                 "achievementsButton", "rankingButton", "spookidButton", "boogirlButton", "menuPanelImage"});
+    Tap("optionsButton");
+    ExpectControlsInSight();
+
+    Tap("optionsBackButton");
+    Tap("playButton");
+    ExpectApart({"optionsButton", "kills", "HandsCycle", "LevelFrame", "rankingBoard", "MiniMap", "Tuto2"});
+    ExpectApart({"ScoreUI", "kills", "HandsCycle", "rankingBoard"});
+    Tap("optionsButton");
+    ExpectControlsInSight();
+    EXPECT_TRUE(CanTap("menuButton") && CanTap("OptionsControl3") && CanTap("optionsColoursButton"));
+  }
 }
 
 TEST_F(MatchMenu, AnEmptyNickLeavesNoBlankBeforeTheNextOne) {

@@ -1,3 +1,4 @@
+#include "platform/drawing/follow_camera.h"
 #include "support.h"
 
 namespace morvane {
@@ -65,6 +66,22 @@ TEST(Scene, TheFirstLoadRequestWinsAndWaitsForItsFrameToBeDrawn) {
   EXPECT_EQ(play.game.SceneIndex(), 1);
   EXPECT_FALSE(passing);
   EXPECT_TRUE(lasting);
+}
+
+TEST(FollowCamera, AScreenNarrowerThan4By3SeesAsFarToTheSidesAndFurtherUpAndDown) {
+  EmptyGame play;
+  const auto& camera = play.scene.Create("FollowCamera").Add<FollowCamera>(16.0f);
+  struct Case {
+    Vec2 screen, seen;
+  };
+  for (const Case c : {Case{{2560, 1080}, {75.85f, 32}},
+                       {{1024, 768}, {42.67f, 32}},
+                       {{640, 900}, {42.67f, 60}},
+                       {{720, 1280}, {42.67f, 75.85f}}}) {
+    const Vec2 seen = camera.ViewAt(1, c.screen).area.Size();
+    EXPECT_NEAR(seen.x, c.seen.x, 0.01f) << c.screen.x;
+    EXPECT_NEAR(seen.y, c.seen.y, 0.01f) << c.screen.x;
+  }
 }
 
 TEST(Scene, WhatIsMissingIsNamed) {

@@ -98,8 +98,8 @@ TEST_F(StartMenu, EveryScreenLeadsBackToTheModesAtEveryShapeOfScreen) {
       {"leaderboardButton", "closeServicesButton"},         {"volumesButton", "closeVolumesButton"}};
   OpenMenu();
   const std::vector<std::string> home = Buttons();
-  for (const float width : {960.0f, 1280.0f, 1680.0f}) {
-    game.Resize({width, 720});
+  for (const Vec2 size : {Vec2{960, 720}, {1280, 720}, {1680, 720}, {640, 900}, {720, 1280}}) {
+    game.Resize(size);
     for (const auto& [open, close] : visits) {
       Tap(open);
       EXPECT_FALSE(CanTap("morvaneRaceModeButton")) << open;
@@ -107,7 +107,7 @@ TEST_F(StartMenu, EveryScreenLeadsBackToTheModesAtEveryShapeOfScreen) {
       for (const std::string& name : Buttons()) {
         const Object* own = CurrentScene().Find(name);
         const Rect box = (own ? *own : game.LastingScene().Get(name)).Get<RectTransform>().OnCanvas();
-        EXPECT_TRUE(screen.Contains(box.min) && screen.Contains(box.max)) << name << " at " << width;
+        EXPECT_TRUE(screen.Contains(box.min) && screen.Contains(box.max)) << name << " at " << size.x;
         EXPECT_GE(box.Size().y, 0.09f * 720) << name;
       }
       Tap(close);

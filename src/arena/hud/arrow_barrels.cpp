@@ -29,7 +29,8 @@ std::optional<Vec2> WayToNearestBarrel(const Scene& scene, Vec2 from) {
 void ArrowBarrels::OnFrame() {
   const auto way = scene.camera ? WayToNearestBarrel(scene, scene.camera->Centre()) : std::nullopt;
   if (!way) return Hide(object);
-  const float reach = way->Length() * game.CanvasSize().y / (2 * scene.camera->orthographicSize) - gap;
+  const float reach =
+      way->Length() * FittedHeight(game.CanvasSize()) / (2 * scene.camera->orthographicSize) - gap;
   Show(object, reach > nearestToPlayer);
   object.Get<RectTransform>().position = way->Normalized() * std::min(reach, farthestFromPlayer);
   // Only the pointer turns; the barrel that it bears stays upright.

@@ -21,7 +21,7 @@ void FollowCamera::Follow() {
 
 View FollowCamera::ViewAt(float between, Vec2 screenSize) const {
   const Vec2 centre = Lerp(before.centre, now.centre, between);
-  const float pixelsPerUnit = screenSize.y / 2 / Lerp(before.size, now.size, between);
+  const float pixelsPerUnit = FittedHeight(screenSize) / 2 / Lerp(before.size, now.size, between);
   return {
       Rect::Around(centre, screenSize / pixelsPerUnit),
       Affine::Move(screenSize / 2) * Affine::Scale({pixelsPerUnit, -pixelsPerUnit}) * Affine::Move(-centre),

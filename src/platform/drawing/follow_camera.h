@@ -15,7 +15,7 @@ class FollowCamera : public Component {
   View ViewAt(float between, Vec2 screenSize) const;
 
   Handle<Object> follow;
-  /// Half the height of the view, in world units.
+  /// Half the height of the view, in world units, on a screen of 4:3 or wider.
   float orthographicSize;
   Color background = colors::ink;
 
