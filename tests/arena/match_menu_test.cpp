@@ -97,6 +97,14 @@ TEST_F(MatchMenu, EveryShapeOfWindowShowsTheWholeMenuOptionsAndDisplayWithNothin
   }
 }
 
+TEST_F(MatchMenu, TheBarrelPointersPictureIsNowhereCutOffByItsFrame) {
+  Open();
+  const Sprite& icon = *Get<Image>("barrelPointerIcon").CurrentSprite();
+  const Rect inside = icon.frame.Grown(-0.5f);
+  for (const Sprite::Part& part : icon.parts)
+    EXPECT_TRUE(inside.Contains(part.box.min) && inside.Contains(part.box.max)) << part.name;
+}
+
 TEST_F(MatchMenu, AnEmptyNickLeavesNoBlankBeforeTheNextOne) {
   Play();
   EXPECT_EQ(manager->menuName, " ") << "the zombie still wears a blank name";
