@@ -73,8 +73,10 @@ class Game {
   /// In pixels.
   void Resize(Vec2 size);
   Vec2 ScreenSize() const { return screenSize; }
-  /// In interface units: 720 high, or on a screen narrower than 4:3, 960 wide and taller.
-  Vec2 CanvasSize() const { return screenSize * (720 / FittedHeight(screenSize)); }
+  /// The interface's height in its own units on a screen of 4:3 or wider.
+  static constexpr float canvasHeight = 720;
+  /// In interface units: `canvasHeight` high, or on a screen narrower than 4:3, 960 wide and taller.
+  Vec2 CanvasSize() const { return screenSize * (canvasHeight / FittedHeight(screenSize)); }
 
   /// Game seconds per real second; 1 at the start of each scene.
   float timeScale = 1;

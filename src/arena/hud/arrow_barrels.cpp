@@ -1,6 +1,5 @@
 #include "arena/hud/arrow_barrels.h"
 
-#include <numbers>
 #include <optional>
 
 #include "platform/drawing/follow_camera.h"
@@ -29,12 +28,13 @@ std::optional<Vec2> WayToNearestBarrel(const Scene& scene, Vec2 from) {
 void ArrowBarrels::OnFrame() {
   const auto way = scene.camera ? WayToNearestBarrel(scene, scene.camera->Centre()) : std::nullopt;
   if (!way) return Hide(object);
-  const float reach =
-      way->Length() * FittedHeight(game.CanvasSize()) / (2 * scene.camera->orthographicSize) - gap;
+  // Whatever the screen's shape, the camera fits twice its size of world to the height that the interface
+  // fits `canvasHeight` to.
+  const float reach = way->Length() * Game::canvasHeight / (2 * scene.camera->orthographicSize) - gap;
   Show(object, reach > nearestToPlayer);
   object.Get<RectTransform>().position = way->Normalized() * std::min(reach, farthestFromPlayer);
   // Only the pointer turns; the barrel that it bears stays upright.
-  object.Children().front()->rotation = std::atan2(way->y, way->x) * 180 / std::numbers::pi_v<float>;
+  object.Children().front()->rotation = way->Degrees();
 }
 
 }  // namespace morvane

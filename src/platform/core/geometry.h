@@ -29,6 +29,8 @@ struct Vec2 {
   Vec2 Normalized() const { return Length() > 1e-5f ? *this / Length() : Vec2{}; }
   /// No longer than 1.
   Vec2 Clamped() const { return Length() > 1 ? Normalized() : *this; }
+  /// Its direction, in degrees anticlockwise from the x axis.
+  float Degrees() const { return std::atan2(y, x) * 180 / std::numbers::pi_v<float>; }
 };
 
 template <class T>

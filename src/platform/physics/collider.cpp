@@ -88,9 +88,8 @@ void Collider::SetBounce(float bounce) {
 }
 
 Rect Collider::Bounds() const {
-  const float turn = shape.turn * std::numbers::pi_v<float> / 180;
-  const Vec2 cosine = shape.size * std::abs(std::cos(turn)), sine = shape.size * std::abs(std::sin(turn));
-  return Rect::Around(object.Position() + shape.offset, {cosine.x + sine.y, sine.x + cosine.y});
+  const Affine placed = Affine::Move(object.Position() + shape.offset) * Affine::Turn(shape.turn);
+  return placed(Rect::Around({}, shape.size));
 }
 
 void Collider::ApplyFilter() {

@@ -19,10 +19,7 @@ struct Shape {
   /// A box as thick as that, from one point to the other.
   static Shape Bar(Vec2 from, Vec2 to, float thickness) {
     const Vec2 along = to - from;
-    return {(from + to) / 2,
-            {along.Length(), thickness},
-            false,
-            std::atan2(along.y, along.x) * 180 / std::numbers::pi_v<float>};
+    return {(from + to) / 2, {along.Length(), thickness}, false, along.Degrees()};
   }
   static constexpr Shape Circle(float radius, Vec2 offset = {}) {
     return {offset, {2 * radius, 2 * radius}, true};
