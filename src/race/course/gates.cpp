@@ -12,8 +12,6 @@ constexpr float feetDrop = 3;
 /// How far a colour's opening reaches into the lanes beside it.
 constexpr float leeway = 3;
 constexpr float gateThickness = 1;
-/// The side of the floor's sprite.
-constexpr float floorSize = 10;
 
 /// The middles of equal shares of the band, each about `step` long.
 std::vector<float> Spread(Band band, float step) {
@@ -36,8 +34,9 @@ void Stand(Object& parent, std::string_view sprite, std::string_view clip, Vec2 
 }
 
 void PaintFloor(Object& parent, Band along, Band across, Color color) {
+  constexpr float spriteSize = 10;
   Paint(parent, "race/laneFloor", {along.Centre(), across.Centre()}, color.Faded(0.2f), orders::ground + 1)
-      .object.scale = Vec2{along.Size(), across.Size()} / floorSize;
+      .object.scale = Vec2{along.Size(), across.Size()} / spriteSize;
 }
 
 void PaintChevrons(Object& parent, Band along, Band across, Color color) {
@@ -49,6 +48,8 @@ void PaintChevrons(Object& parent, Band along, Band across, Color color) {
 
 /// How far along the course a bar runs for each unit that it spans across.
 constexpr float barSlant = 0.4f;
+/// From one dash of a bar's painted line to the next.
+constexpr float dashStep = 4.2f;
 
 /// Shuts the gate to the team above and below its opening. No bar stands square to the course: the steering
 /// has no heading that would free a racer pushing straight into one, so each bar slants and the racer slides.
@@ -61,11 +62,13 @@ void AddBars(Object& piece, Team team, Lane lane, Band opening) {
     const float along = (forwards ? 1 : -1) * barSlant * std::abs(to - from);
     const Shape shape = Shape::Bar(origin + Vec2{0, from}, origin + Vec2{along, to}, gateThickness);
     piece.Add<Collider>(kinds::ShutTo(team), shape);
-    Object& line = Paint(piece, "race/laneFloor", piece.Position() + shape.offset - Vec2{0, feetDrop},
-                         Traits(team).color.Faded(0.5f), orders::ground + 2)
-                       .object;
-    line.scale = shape.size / floorSize;
-    line.rotation = shape.turn;
+    // A dashed line on the ground below it, where the racers' feet are.
+    const Vec2 middle = piece.Position() + shape.offset - Vec2{0, feetDrop};
+    const Vec2 way = Vec2{along, to - from}.Normalized();
+    for (const float at : Spread({-shape.size.x / 2, shape.size.x / 2}, dashStep)) {
+      Paint(piece, "race/barDash", middle + way * at, Traits(team).color.Faded(0.6f), orders::ground + 2)
+          .object.rotation = shape.turn;
+    }
   };
   if (lane != Lane::Top) bar(opening.to, allBands.to + 2 * leeway, false);
   if (lane != Lane::Bottom) bar(opening.from, allBands.from - 2 * leeway, lane == Lane::Top);
