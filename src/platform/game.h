@@ -14,6 +14,7 @@
 #include "platform/drawing/art.h"
 #include "platform/drawing/draw_list.h"
 #include "platform/drawing/fonts.h"
+#include "platform/drawing/screen_shape.h"
 #include "platform/store.h"
 #include "platform/ui/input.h"
 
