@@ -16,7 +16,7 @@ void Fit(b2Shape& target, const Shape& shape, Object& owner) {
     target.m_radius = shape.Radius();
   } else {
     static_cast<b2PolygonShape&>(target).SetAsBox(shape.size.x / 2, shape.size.y / 2, {centre.x, centre.y},
-                                                  shape.turn * std::numbers::pi_v<float> / 180);
+                                                  Radians(shape.turn));
   }
 }
 
