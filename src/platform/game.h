@@ -14,6 +14,7 @@
 #include "platform/drawing/art.h"
 #include "platform/drawing/draw_list.h"
 #include "platform/drawing/fonts.h"
+#include "platform/drawing/screen_shape.h"
 #include "platform/store.h"
 #include "platform/ui/input.h"
 
@@ -100,7 +101,7 @@ class Game {
   int sceneIndex = -1;
   Seconds clock{}, lastStep{};
   std::int64_t frames = 0;
-  Vec2 screenSize{1280, 720};
+  Vec2 screenSize = firstWindowSize;
   DrawList picture;
   Scene lasting;
   std::unique_ptr<Scene> scene;

@@ -1,8 +1,5 @@
 #include "scenes/pirate_ships.h"
 
-#include <cmath>
-#include <numbers>
-
 #include "mapevents/cannon_ball.h"
 #include "mapevents/pirates_event.h"
 #include "shared/depth.h"
@@ -27,7 +24,7 @@ void AddShotPath(Object& warning, Vec2 muzzle, float side, const Rect& walls) {
     const Vec2 spot = muzzle + stride * static_cast<float>(i);
     if (!walls.Contains(spot + Vec2{0, solidLift})) continue;
     Object& arrow = warning.AddChild("Arrow", spot - warning.Position());
-    arrow.rotation = std::atan2(-stride.x, stride.y) * 180 / std::numbers::pi_v<float>;
+    arrow.rotation = stride.Degrees() - 90;  // the arrow's picture points up
     AddAnimatedSprite(arrow, "shotWarning", orders::stains);
     // A wave runs along them, away from the ship.
     arrow.Get<Animator>().Skip((arrows - i) * 0.12s);

@@ -94,6 +94,8 @@ TEST_F(Touching, ASlantingBarLeadsAWalkerThatPushesStraightIntoIt) {
   const Vec2 across = Vec2{20, -4}.Normalized();
   EXPECT_NEAR(across.Dot(walker.Position() - Vec2{8, 0}), -1.5f, 0.05f);
   EXPECT_THAT([&] { Thing({0, 0}, kinds::touchable, bar); }, FailsWith("turned"));
+  Collider& upright = Thing({0, 0}, kinds::touchable).object.Get<Collider>();
+  EXPECT_THAT([&] { upright.SetShape(bar); }, FailsWith("turned"));
 }
 
 TEST_F(Touching, MotionIsDrawnEvenlyAlthoughStepsAndFramesDiffer) {

@@ -90,6 +90,18 @@ TEST(PirateShips, ThePlayerFiresEachOfThemUnharmedAndKillsARivalOnTheMarkedPath)
     EXPECT_TRUE(play.event.Ship(ship).warning.visible);
     ASSERT_TRUE(play.AwaitShot(0.5s));
     EXPECT_THAT(play.Balls(), SizeIs(2));
+    // Each arrow, a chevron drawn pointing up, points the way that one of the balls rolls.
+    std::vector<std::pair<const Object*, Vec2>> balls;
+    for (const CannonBallControl* ball : play.Balls())
+      balls.emplace_back(&ball->object, ball->object.Position());
+    play.Wait(0.1s);
+    for (const Object* arrow : play.event.Ship(ship).warning.Children()) {
+      const Vec2 pointing = Affine::Turn(arrow->rotation).Direction({0, 1});
+      float along = -1;
+      for (const auto& [ball, from] : balls)
+        along = std::max(along, pointing.Dot((ball->Position() - from).Normalized()));
+      EXPECT_GT(along, 0.999f);
+    }
 
     Zombie& victim = *play.Rivals().front();
     play.PutInTheWay(victim, ship, 2);

@@ -6,6 +6,8 @@
 
 namespace morvane {
 
+constexpr float Radians(float degrees) { return degrees * std::numbers::pi_v<float> / 180; }
+
 struct Vec2 {
   float x = 0, y = 0;
 
@@ -69,7 +71,7 @@ struct Affine {
   static constexpr Affine Scale(Vec2 by) { return {{by.x, 0}, {0, by.y}, {}}; }
   /// Turns the x axis towards the y axis.
   static Affine Turn(float degrees) {
-    const float angle = degrees * std::numbers::pi_v<float> / 180;
+    const float angle = Radians(degrees);
     const Vec2 xAxis{std::cos(angle), std::sin(angle)};
     return {xAxis, xAxis.Perpendicular(), {}};
   }

@@ -1,5 +1,7 @@
 #include "platform/drawing/follow_camera.h"
 
+#include "platform/drawing/screen_shape.h"
+
 namespace morvane {
 
 FollowCamera::FollowCamera(Object& object, float orthographicSize)

@@ -27,6 +27,22 @@ Surface Decode(const Texture* texture) {
   return image;
 }
 
+/// Gives the window manager a moment to tell the size of the frame that it puts round the window, which it
+/// does only after the window is shown, in an event of its own.
+void AwaitFrame(SDL_Window* window) {
+  constexpr Uint64 patience = 500;  // milliseconds, which only a window that gets no frame waits in full
+  const Uint64 deadline = SDL_GetTicks64() + patience;
+  const auto framed = [window] {
+    int top = 0, left = 0, bottom = 0, right = 0;
+    return SDL_GetWindowBordersSize(window, &top, &left, &bottom, &right) != 0 || top || left || bottom ||
+           right;
+  };
+  while (!framed() && SDL_GetTicks64() < deadline) {
+    SDL_PumpEvents();
+    SDL_Delay(5);
+  }
+}
+
 /// Centres the window in the display's free area, at the largest size of the shape of `most` that fits
 /// there with the window's frame, as far as the window manager has told its size.
 void FitToDisplay(SDL_Window* window, Vec2 most) {
@@ -80,6 +96,7 @@ Screen::Screen(Kind kind, Vec2 size) {
   if (seen) {
     FitToDisplay(window, size);
     SDL_ShowWindow(window);
+    AwaitFrame(window);
     FitToDisplay(window, size);
   }
 }

@@ -36,7 +36,7 @@ class Window {
   Vec2 MousePixel(int x, int y) const;
   Vec2 Axes() const;
 
-  Screen screen{Screen::Kind::Window, {1280, 720}};
+  Screen screen{Screen::Kind::Window, firstWindowSize};
   std::unique_ptr<GamePad> gamePad;
   bool closed = false, hidden = false;
 };

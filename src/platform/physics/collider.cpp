@@ -16,16 +16,22 @@ void Fit(b2Shape& target, const Shape& shape, Object& owner) {
     target.m_radius = shape.Radius();
   } else {
     static_cast<b2PolygonShape&>(target).SetAsBox(shape.size.x / 2, shape.size.y / 2, {centre.x, centre.y},
-                                                  shape.turn * std::numbers::pi_v<float> / 180);
+                                                  Radians(shape.turn));
   }
+}
+
+/// The overlap pass that meets triggers takes every box as upright.
+void RefuseTurnedTrigger(ColliderKind kind, const Shape& shape, const Object& object) {
+  if (!kind.solid && shape.turn != 0)
+    throw std::logic_error("a trigger of \"" + object.name + "\" is turned");
 }
 
 }  // namespace
 
 Collider::Collider(Object& object, ColliderKind kind, const Shape& shape)
     : Component(object), kind(kind), shape(shape) {
+  RefuseTurnedTrigger(kind, shape, object);
   if (!kind.solid) {
-    if (shape.turn != 0) throw std::logic_error("a trigger of \"" + object.name + "\" is turned");
     scene.physics->triggers.Add(*this);
     return;
   }
@@ -64,6 +70,7 @@ void Collider::SetEnabled(bool on) {
 void Collider::SetShape(const Shape& to) {
   if (to.round != shape.round)
     throw std::logic_error("a collider of \"" + object.name + "\" changed its form");
+  RefuseTurnedTrigger(kind, to, object);
   if (to == shape) return;
   shape = to;
   if (!fixture) return;

@@ -47,7 +47,8 @@ class Collider : public Component {
   /// Switching it on over something begins a contact, and switching it off ends it, in the next step.
   void SetEnabled(bool on);
   const Shape& GetShape() const { return shape; }
-  /// Restarts no contact and changes no mass. A box stays a box, and a circle a circle.
+  /// Restarts no contact and changes no mass. A box stays a box, and a circle a circle, and only a solid
+  /// turns.
   void SetShape(const Shape& to);
   ColliderKind Kind() const { return kind; }
   /// A solid stays a solid, and a trigger a trigger.
