@@ -1,6 +1,5 @@
 #pragma once
 
-#include "platform/game.h"
 #include "shared/widgets.h"
 
 // The widgets that HudCore drives. None of them takes a touch.
@@ -18,11 +17,10 @@ void AddRanking(Object& hud);
 void AddCardPopUp(Object& parent);
 
 /// Where the options button sits during play: in the top left corner, as wide as a share of the screen, and
-/// as high as it is from 0.86 to 0.986 of the way up a canvas `Game::canvasHeight` high, so that a tall
-/// window does not stretch it.
+/// with a fixed height and margin in interface units, so that a tall window does not stretch it.
 inline constexpr Placement optionsCorner = [] {
-  constexpr float bottom = 0.86f * Game::canvasHeight, top = 0.9861482f * Game::canvasHeight;
-  return Placement{{0.017f, 1}, {0.089f, 1}, {0, (bottom + top) / 2 - Game::canvasHeight}, {0, top - bottom}};
+  constexpr float height = 90.8f, margin = 10;
+  return Placement{{0.017f, 1}, {0.089f, 1}, {0, -margin - height / 2}, {0, height}};
 }();
 
 }  // namespace morvane
