@@ -14,6 +14,13 @@ void Fit(b2Shape& target, const Shape& shape, Object& owner) {
   if (shape.round) {
     static_cast<b2CircleShape&>(target).m_p = {centre.x, centre.y};
     target.m_radius = shape.Radius();
+  } else if (shape.oneSided) {
+    const float turn = shape.turn * std::numbers::pi_v<float> / 180;
+    const b2Vec2 middle{centre.x, centre.y},
+        half{std::cos(turn) * shape.size.x / 2, std::sin(turn) * shape.size.x / 2};
+    // Box2D's line stops what comes from the right of the way from its first point to its second.
+    static_cast<b2EdgeShape&>(target).SetOneSided(middle - 2 * half, middle - half, middle + half,
+                                                  middle + 2 * half);
   } else {
     static_cast<b2PolygonShape&>(target).SetAsBox(shape.size.x / 2, shape.size.y / 2, {centre.x, centre.y},
                                                   shape.turn * std::numbers::pi_v<float> / 180);
@@ -25,13 +32,17 @@ void Fit(b2Shape& target, const Shape& shape, Object& owner) {
 Collider::Collider(Object& object, ColliderKind kind, const Shape& shape)
     : Component(object), kind(kind), shape(shape) {
   if (!kind.solid) {
-    if (shape.turn != 0) throw std::logic_error("a trigger of \"" + object.name + "\" is turned");
+    if (shape.turn != 0 || shape.oneSided)
+      throw std::logic_error("a trigger of \"" + object.name + "\" is turned or one-sided");
     scene.physics->triggers.Add(*this);
     return;
   }
   b2CircleShape circle;
   b2PolygonShape box;
-  b2Shape& outline = shape.round ? static_cast<b2Shape&>(circle) : box;
+  b2EdgeShape line;
+  b2Shape& outline = shape.round      ? static_cast<b2Shape&>(circle)
+                     : shape.oneSided ? static_cast<b2Shape&>(line)
+                                      : box;
   Fit(outline, shape, object);
 
   b2FixtureDef definition;
@@ -62,7 +73,7 @@ void Collider::SetEnabled(bool on) {
 }
 
 void Collider::SetShape(const Shape& to) {
-  if (to.round != shape.round)
+  if (to.round != shape.round || to.oneSided != shape.oneSided)
     throw std::logic_error("a collider of \"" + object.name + "\" changed its form");
   if (to == shape) return;
   shape = to;
