@@ -733,6 +733,32 @@ TEST(Race, ATreeTurnsAComputerRacerSomeWayForwardsWhenItBumpsIntoIt) {
   }
 }
 
+// A wall turns a computer racer when it meets it, and again whenever a pick sends the racer square into it.
+TEST(Race, AWallTurnsAComputerRacerAlongItAndDoesNotLetItPushSquareIntoIt) {
+  using namespace headings;
+  Paddock paddock;
+  ZombiePlayerAI& racer = paddock.racer;
+  racer.SetMoving(true);
+  for (const auto& [tag, along] :
+       {std::pair{Tag::AIWallDown, verticalTopPos}, {Tag::AIWallTop, verticalDownPos}}) {
+    SCOPED_TRACE(NameOf(tag));
+    Object& wall =
+        AddArea(paddock.CurrentScene(), "Wall", tag, kinds::wall, offCourse + Vec2{4, 0}, Shape::Box({1, 60}))
+            .object;
+    racer.object.SetPosition(offCourse);
+    racer.body.SetVelocity({});
+    paddock.Heading() = horizontalRight;
+    ASSERT_TRUE(paddock.WaitUntil([&] { return paddock.Heading() == along; }, 1s));
+    for (const auto& [pick, turned] : {std::pair{horizontalRight, along}, {rightDown1, rightDown1}}) {
+      paddock.Heading() = pick;
+      paddock.Wait(0.1s);
+      EXPECT_EQ(paddock.Heading(), turned) << pick.x << ", " << pick.y;
+    }
+    wall.Destroy();
+    paddock.Frame();
+  }
+}
+
 TEST(Race, ATwisterFreezesAComputerRacerForItsTimeAndLeavesThePlayerAlone) {
   Race race;
   race.Start();
