@@ -468,6 +468,36 @@ TEST(Race, BuildsTheCourseOnSchedule) {
   }
 }
 
+// Thirteen seconds after it is made, a racer is immune for ten: the player from 13 s after Play, and the
+// first wave of computer racers a second later.
+TEST(Race, EachRacerIsImmuneForTenSecondsFromThirteenAfterItIsMade) {
+  Race race;
+  race.Tap("playButton");
+  const Seconds play = race.game.Now();
+  race.Wait(1.1s);
+  auto& rival = race.CurrentScene().Get<ZombiePlayerAI>();
+  // Out of everyone's reach, so that no death brings an immunity of its own.
+  race.Player().object.SetPosition(offCourse);
+  rival.object.SetPosition(offCourse + Vec2{0, 40});
+  rival.SetMoving(false);
+  // When each was last seen to turn immune, and to turn back.
+  std::map<const Racer*, std::map<bool, double>> turned;
+  race.WaitUntil(
+      [&] {
+        for (const Racer* racer : std::array<const Racer*, 2>{&race.Player(), &rival}) {
+          const bool immune = racer->immunity.inmune;
+          if (!turned[racer].contains(immune) || turned[racer][!immune] > turned[racer][immune])
+            turned[racer][immune] = (race.game.Now() - play).count();
+        }
+        return false;
+      },
+      25s);
+  for (const auto& [racer, made] : {std::pair<const Racer*, double>{&race.Player(), 0}, {&rival, 1}}) {
+    EXPECT_NEAR(turned[racer][true], made + 13, race.game.FrameTime().count() + 0.01) << racer->zombieName;
+    EXPECT_NEAR(turned[racer][false], made + 23, race.game.FrameTime().count() + 0.01) << racer->zombieName;
+  }
+}
+
 TEST(Race, ACrowPacesAndDiesOnceAndOnlyOneInFiveSecondsScores) {
   Race race;
   ZombiePlayer& player = race.Solo();

@@ -126,6 +126,29 @@ TEST(Steering, TheApproachTurnsEveryRacerTowardsItsOwnLane) {
   }
 }
 
+// The brain's named ways, as the steering and the picks use them.
+TEST(Steering, HeadsTheWaysOfTheBrainsTable) {
+  for (const auto& [heading, expected] : std::initializer_list<std::pair<Vec2, Vec2>>{
+           {horizontalRight, {1, 0}},
+           {horizontalLeft, {-0.95f, 0}},
+           {verticalTopPos, {1, 0.65f}},
+           {verticalTopPos2, {1, 0.55f}},
+           {verticalDownPos, {1, -0.65f}},
+           {verticalDownPos2, {1, -0.55f}},
+           {verticalDownPos3, {0.7f, -0.7f}},
+           {verticalDownNeg, {-0.2f, -0.65f}},
+           {topRight1, {1, 0.2f}},
+           {rightDown1, {1, -0.2f}},
+           {topRight2, {0.5f, 0.9f}},
+           {rightDown2, {1, -0.9f}},
+           {topCorridor, {0.75f, 0.8f}},
+           {botCorridor, {0.75f, -0.6f}},
+           {stop, {0, 0}},
+       }) {
+    EXPECT_EQ(heading, expected) << expected.x << ", " << expected.y;
+  }
+}
+
 TEST(Steering, TheLastStretchGathersEveryoneJustBelowTheMiddle) {
   for (const auto& [y, heading] : std::initializer_list<std::pair<float, std::optional<Vec2>>>{
            {-220, std::nullopt},
