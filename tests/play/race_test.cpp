@@ -341,6 +341,7 @@ TEST(Race, TheDisplayFollowsThePlayerAndSoundsItsBarrelsAndDeaths) {
 
     player.eated = true;
     race.Frame();
+    EXPECT_FALSE(player.eated) << "the player's death clears it at once";
     EXPECT_THAT(race.Sounds(), testing::IsSupersetOf({"KidSqueeze", "DeadSound"}));
     EXPECT_THAT(race.Sounds(), testing::Each(testing::Not(testing::AnyOf("TurboSound1", "TurboSound2"))));
     race.Frame();  // the screen effects take the trigger in their own frame
@@ -575,6 +576,9 @@ TEST(Race, KeepsTheNickAndCanBeLeftThroughTheOptions) {
   race.Tap("nameInputField");
   race.Type("Sam");
   race.Load(sceneIndex::race);
+  // The options, opened and closed before Play, give the menu back.
+  race.Tap("optionsButton");
+  race.Tap("optionsBackButton");
   race.Start();
   EXPECT_EQ(race.Player().zombieName, "Sam");
   for (const char* button :
