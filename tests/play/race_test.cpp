@@ -531,6 +531,7 @@ TEST(Race, WebsWeighARacerDownAndSpiralsThrowItBothWays) {
     race.Touch(race.CurrentScene().Get(half));
     race.Wait(0.06s);
     EXPECT_GT(player.body.Velocity().x * way, 2) << half;
+    EXPECT_EQ(player.body.Velocity().y, 0) << half << " pushes along the course alone";
   }
   EXPECT_FLOAT_EQ(player.body.Mass(), 0.7f);
 }
