@@ -413,6 +413,17 @@ TEST(Race, AGateStopsAPlayerInTurboOnlyInTheLanesOfOtherColoursAndOnlyFromInFron
   player.immunity.Begin(60s);
   const Course& course = race.Manager().course;
   const float gate = course.GateX(0);
+  // The boards of the gates built so far stand before them, where a player reads them on the way in.
+  int boards = 0;
+  for (const auto& board : race.CurrentScene().Objects()) {
+    if (board->name != "LaneBoard") continue;
+    ++boards;
+    const float x = board->Position().x;
+    EXPECT_TRUE(std::ranges::any_of(std::array{0, 1, 2, 3, 4}, [&](int corridor) {
+      return Band{course.GateX(corridor) - 150, course.GateX(corridor)}.Contains(x);
+    })) << x;
+  }
+  EXPECT_GT(boards, 0);
   for (const Team team : allTeams) {
     race.GiveBarrel(player, team);
     for (const Lane lane : allLanes) {
