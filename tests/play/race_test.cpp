@@ -478,6 +478,15 @@ TEST(Race, BuildsTheCourseOnSchedule) {
       EXPECT_EQ(race.Count(name), counts[moment]) << name << " at moment " << moment;
     ++moment;
   }
+  // Each barrel lies near a spot of its own row, so every spot has one.
+  for (const Vec2 spot : race.CurrentScene().Get<Map>("Map").Spots("barrels")) {
+    EXPECT_TRUE(std::ranges::any_of(race.CurrentScene().Objects(),
+                                    [&](const auto& barrel) {
+                                      return barrel->name == "Barrel" &&
+                                             (barrel->Position() - spot).Length() < 30;
+                                    }))
+        << spot.x << ", " << spot.y;
+  }
 }
 
 // Thirteen seconds after it is made, a racer is immune for ten: the player from 13 s after Play, and the
@@ -609,7 +618,18 @@ TEST(Race, TheStartCountdownRestsOnFourAndEndsInGo) {
           .Add<StepWatch<std::string>>([&] { return count.object.IsShown() ? count.text : ""; })
           .runs;
   race.Tap("playButton");
-  race.Wait(12s);
+  // Each figure comes with a beep, and "GO" with its own sound.
+  std::vector<std::string> heard;
+  race.WaitUntil(
+      [&] {
+        if (count.object.IsShown() && (heard.empty() || heard.back().find(count.text) != 0)) {
+          const bool go = testing::Value(race.Sounds(), Contains("CountdownGo"));
+          heard.push_back(count.text + (go ? " go" : " beep"));
+        }
+        return false;
+      },
+      12s);
+  EXPECT_EQ(heard, (std::vector<std::string>{"5 beep", "4 beep", "3 beep", "2 beep", "1 beep", "GO go"}));
   ASSERT_FALSE(shown.empty());
   // Two seconds of steps before the first figure, give or take the step of Play.
   EXPECT_NEAR(shown.front().second, 100, 2);
