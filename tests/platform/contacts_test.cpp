@@ -1,3 +1,5 @@
+#include <optional>
+
 #include "platform/drawing/follow_camera.h"
 #include "platform/physics/rigid_body.h"
 #include "shared/collider_kinds.h"
@@ -96,6 +98,36 @@ TEST_F(Touching, ASlantingBarLeadsAWalkerThatPushesStraightIntoIt) {
   EXPECT_THAT([&] { Thing({0, 0}, kinds::touchable, bar); }, FailsWith("turned"));
   Collider& upright = Thing({0, 0}, kinds::touchable).object.Get<Collider>();
   EXPECT_THAT([&] { upright.SetShape(bar); }, FailsWith("turned"));
+}
+
+TEST_F(Touching, AFenceStopsOnlyWhatComesAtItFromItsRight) {
+  // Drawn downwards at x = 6, so that its right is to the west.
+  const Shape fence = Shape::Fence({6, 10}, {6, -10});
+  Thing({0, 0}, kinds::wall, fence);
+  struct Case {
+    float from, push;
+    /// Where it stops, if it does.
+    std::optional<float> stopsAt;
+  };
+  // From the west it stops a radius short; from the east, or with its middle past the line, it goes through.
+  for (const auto& [from, push, stopsAt] : {Case{2, 37, 5}, Case{10, -37, {}}, Case{6.5f, 37, {}}}) {
+    Object& walker = scene.Create("walker", {from, 0});
+    auto& body = walker.Add<RigidBody>(0.7f, 3.0f);
+    walker.Add<Collider>(kinds::walker, Shape::Circle(1));
+    for (int step = 0; step < 100; ++step) {
+      body.AddForce({push, 0});
+      Steps(1);
+    }
+    const float x = walker.Position().x;
+    if (stopsAt) {
+      EXPECT_NEAR(x, *stopsAt, 0.05) << from;
+    } else {
+      EXPECT_GT((x - 6) * push, 20) << from;
+    }
+    walker.Destroy();
+    Steps(1);
+  }
+  EXPECT_THAT([&] { Thing({0, 0}, kinds::touchable, fence); }, FailsWith("one-sided"));
 }
 
 TEST_F(Touching, MotionIsDrawnEvenlyAlthoughStepsAndFramesDiffer) {

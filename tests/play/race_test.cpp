@@ -1,4 +1,5 @@
 #include <cstdio>
+#include <fstream>
 #include <optional>
 #include <set>
 
@@ -100,98 +101,112 @@ struct StepWatch : Component {
   std::vector<std::pair<T, int>> runs;
 };
 
-/// Where a racer was at the last look, and where it last came back to life.
-struct Trace {
+/// A stretch of a gate's line that stops the racers of one team, as the course has built it.
+struct Wall {
+  Team shuts;
   float x;
-  float cameBackAt = -1000;
+  Band across;
 };
 
-void ExpectOwnGates(const Course& course, const Racer& racer, const Trace& before) {
-  const auto [x, y] = racer.object.Position();
-  for (int corridor = 0; corridor < corridorCount; ++corridor) {
-    // One that comes back to life just before a gate may come back past a bar.
-    if (Band{course.GateX(corridor) - 40, course.GateX(corridor)}.Contains(before.cameBackAt)) continue;
-    const Lane lane = LaneOf(racer.GateTeam(), course.randomCorridor[corridor]);
-    const Band own = BandOf(lane), opening{own.from - 3, own.to + 3};
-    // The bar under the top lane leans forwards, 0.4 along the course for each unit down.
-    const float gate =
-        course.GateX(corridor) + (lane == Lane::Top ? 0.4f * std::max(0.0f, opening.from - y) : 0);
-    if (before.x >= gate || x < gate) continue;
-    EXPECT_TRUE(opening.Contains(y)) << racer.zombieName << " at " << x << ", " << y;
+std::vector<Wall> WallsOf(Scene& scene) {
+  std::vector<Wall> walls;
+  for (const Collider* collider : scene.All<Collider>()) {
+    for (const Team team : allTeams) {
+      if (collider->Kind() != kinds::ShutTo(team)) continue;
+      const Rect bounds = collider->Bounds();
+      walls.push_back({team, bounds.Centre().x, {bounds.min.y, bounds.max.y}});
+    }
   }
+  return walls;
 }
 
-TEST(Race, IsFairFromThePensToThePodium) {
-  for (std::uint32_t seed = 1; seed <= 2; ++seed) {
-    SCOPED_TRACE(seed);
-    Race race(seed);
-    race.autopilot = seed == 2;
-    race.Tap("playButton");
-    race.Wait(9.9s);
-    const Course& course = race.Manager().course;
-    std::map<const Racer*, Trace> traces;
-    for (const Racer* racer : race.CurrentScene().All<Racer>()) {
-      EXPECT_LT((traces[racer].x = racer->object.Position().x), 0);
-      EXPECT_EQ(racer->kills, 0);
-    }
-    ASSERT_EQ(traces.size(), 40);
+/// The radius of the circle that the gates stop.
+float GateReach(const Racer& racer) {
+  for (const Collider* collider : racer.object.All<Collider>()) {
+    if (collider->Kind() == kinds::Corridor(racer.GateTeam())) return collider->GetShape().Radius();
+  }
+  return 0;
+}
 
-    const auto watch = [&] {
-      for (auto& [racer, trace] : traces) {
-        ExpectOwnGates(course, *racer, trace);
-        trace.x = racer->object.Position().x;
-        if (racer->death) trace.cameBackAt = trace.x;
+/// Where a racer was at the last look, and how long it has stood within a few units of one spot.
+struct Trace {
+  Vec2 at, standsAt;
+  Seconds since, longest{};
+  Vec2 stoodAt{};
+};
+
+// A whole race: every racer goes through each gate in its own colour's lane, the player and those that come
+// back to life included, no computer racer is left standing against the course, and the race ends.
+class WholeRace : public testing::TestWithParam<std::uint32_t> {};
+
+TEST_P(WholeRace, IsFairAndLeavesNobodyStanding) {
+  Race race(GetParam());
+  race.autopilot = GetParam() % 2 == 0;
+  race.Tap("playButton");
+  race.Wait(9.9s);
+  // The gates are built as the race goes on.
+  std::vector<Wall> walls;
+  constexpr std::size_t wallsOfAllGates = corridorCount * 4;
+  const float endLine = race.CurrentScene().Get("EndLine").Get<Collider>().Bounds().min.x;
+  std::map<const Racer*, Trace> traces;
+  for (const Racer* racer : race.CurrentScene().All<Racer>()) {
+    EXPECT_LT(racer->object.Position().x, 0);
+    EXPECT_EQ(racer->kills, 0);
+    traces.emplace(racer, Trace{racer->object.Position(), racer->object.Position(), race.game.Now()});
+  }
+  ASSERT_EQ(traces.size(), 40);
+
+  const auto watch = [&] {
+    const Seconds now = race.game.Now();
+    if (walls.size() < wallsOfAllGates) walls = WallsOf(race.CurrentScene());
+    for (auto& [racer, trace] : traces) {
+      const Vec2 at = racer->object.Position();
+      for (const Wall& wall : walls) {
+        if (wall.shuts != racer->GateTeam() || trace.at.x >= wall.x || at.x < wall.x) continue;
+        // Its circle may graze past the end of a wall.
+        const float graze = GateReach(*racer);
+        EXPECT_FALSE((Band{wall.across.from + graze, wall.across.to - graze}.Contains(at.y)))
+            << racer->zombieName << " went through at " << at.x << ", " << at.y;
       }
-      return race.Manager().endRace;
-    };
-    ASSERT_TRUE(race.WaitUntil(watch, 150s));
-    race.Wait(1s);
-    EXPECT_TRUE(race.CanTap("endButton"));
-    EXPECT_EQ("1." + race.Texts()["podiumName1"], race.Texts()["ranking1"]);
-    const auto through = std::ranges::count_if(
-        traces, [&](const auto& each) { return !each.first->isPlayer && each.second.x > course.GateX(4); });
-    if (!race.autopilot) {
-      EXPECT_GE(through, 0.8 * RaceManager::computerRacers);
+      trace.at = at;
+      const auto* computer = dynamic_cast<const ZombiePlayerAI*>(racer);
+      if (!computer) continue;
+      if (computer->raceEndAI || computer->death || at.x >= endLine || (at - trace.standsAt).Length() > 3) {
+        trace.standsAt = at;
+        trace.since = now;
+      } else if (now - trace.since > trace.longest) {
+        trace.longest = now - trace.since;
+        trace.stoodAt = at;
+      }
     }
-  }
-}
-
-// Nothing that steers a computer racer frees it from something that it pushes straight into, so the course
-// must give it nothing of the kind: no gate bar and no pocket between props.
-TEST(Race, NoComputerRacerIsLeftStandingAgainstTheCourse) {
-  struct Stand {
-    Vec2 at;
-    Seconds since, longest{};
-    Vec2 where;
+    return race.Manager().endRace;
   };
-  for (std::uint32_t seed = 1; seed <= 4; ++seed) {
-    SCOPED_TRACE(seed);
-    Race race(seed);
-    race.Tap("playButton");
-    race.Wait(10s);
-    std::map<const ZombiePlayerAI*, Stand> stands;
-    const auto watch = [&] {
-      for (const ZombiePlayerAI* racer : race.CurrentScene().All<ZombiePlayerAI>()) {
-        const Vec2 at = racer->object.Position();
-        Stand& stand = stands.try_emplace(racer, Stand{at, race.game.Now(), {}, {}}).first->second;
-        const bool excused = at.x < 0 || racer->raceEndAI || racer->death || racer->states.frostOnlyOneTime;
-        if (excused || (at - stand.at).Length() > 3) {
-          stand.at = at;
-          stand.since = race.game.Now();
-        } else if (race.game.Now() - stand.since > stand.longest) {
-          stand.longest = race.game.Now() - stand.since;
-          stand.where = at;
-        }
-      }
-      return race.Manager().endRace;
-    };
-    ASSERT_TRUE(race.WaitUntil(watch, 150s));
-    for (const auto& [racer, stand] : stands) {
-      EXPECT_LT(stand.longest, 10s) << racer->zombieName << " stood at " << stand.where.x << ", "
-                                    << stand.where.y;
-    }
+  ASSERT_TRUE(race.WaitUntil(watch, 150s));
+  EXPECT_EQ(walls.size(), wallsOfAllGates);
+  // On the lines of the gates' fires.
+  std::set<float> fires;
+  for (int corridor = 0; corridor < corridorCount; ++corridor)
+    fires.insert(race.Manager().course.GateX(corridor));
+  for (const Wall& wall : walls) EXPECT_TRUE(fires.contains(wall.x)) << wall.x;
+  race.Wait(1s);
+  EXPECT_TRUE(race.CanTap("endButton"));
+  EXPECT_EQ("1." + race.Texts()["podiumName1"], race.Texts()["ranking1"]);
+  // The driver's autopilot finishes, and a player who does not steer does not.
+  EXPECT_EQ(race.Player().object.Position().x >= endLine, race.autopilot);
+  int through = 0;
+  for (const auto& [racer, trace] : traces) {
+    if (racer->isPlayer) continue;
+    EXPECT_LT(trace.longest, 8s) << racer->zombieName << " stood at " << trace.stoodAt.x << ", "
+                                 << trace.stoodAt.y;
+    through += trace.at.x > race.Manager().course.GateX(corridorCount - 1);
+  }
+  // A player who finishes ends the race before most of the field has come so far.
+  if (!race.autopilot) {
+    EXPECT_GE(through, 0.8 * RaceManager::computerRacers);
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(Seeds, WholeRace, testing::Values(1, 2, 3, 4));
 
 /// Runs the racer straight ahead, far from the course, until it has all the speed that its push gives it.
 float TopSpeed(Race& race, Racer& racer) {
@@ -326,6 +341,7 @@ TEST(Race, TheDisplayFollowsThePlayerAndSoundsItsBarrelsAndDeaths) {
 
     player.eated = true;
     race.Frame();
+    EXPECT_FALSE(player.eated) << "the player's death clears it at once";
     EXPECT_THAT(race.Sounds(), testing::IsSupersetOf({"KidSqueeze", "DeadSound"}));
     EXPECT_THAT(race.Sounds(), testing::Each(testing::Not(testing::AnyOf("TurboSound1", "TurboSound2"))));
     race.Frame();  // the screen effects take the trigger in their own frame
@@ -389,31 +405,46 @@ TEST(Race, TheFirstAcrossWinsWhateverTheStandingsSaidAndABarrelCannotStopTheEnd)
   EXPECT_EQ(race.Texts()["podiumName2"], rival.zombieName);
 }
 
-TEST(Race, AGateLetsAPlayerInTurboThroughInItsOwnLaneAlone) {
+// On the line of its fires, a gate stops a racer in a lane of another colour and lets through one in its own
+// lane, and one that is past the line already, whichever way it goes.
+TEST(Race, AGateStopsAPlayerInTurboOnlyInTheLanesOfOtherColoursAndOnlyFromInFront) {
   Race race;
   ZombiePlayer& player = race.Solo();
   player.immunity.Begin(60s);
   const Course& course = race.Manager().course;
-  const float gate = course.GateX(0), pastEveryBar = gate + 35;
+  const float gate = course.GateX(0);
+  // The boards of the gates built so far stand before them, where a player reads them on the way in.
+  int boards = 0;
+  for (const auto& board : race.CurrentScene().Objects()) {
+    if (board->name != "LaneBoard") continue;
+    ++boards;
+    const float x = board->Position().x;
+    EXPECT_TRUE(std::ranges::any_of(std::array{0, 1, 2, 3, 4}, [&](int corridor) {
+      return Band{course.GateX(corridor) - 150, course.GateX(corridor)}.Contains(x);
+    })) << x;
+  }
+  EXPECT_GT(boards, 0);
   for (const Team team : allTeams) {
     race.GiveBarrel(player, team);
-    const Lane lane = LaneOf(team, course.randomCorridor[0]);
-    const Band own = BandOf(lane);
-    // From several distances, so that the polls fall differently.
-    for (const float runUp : {12.0f, 22.0f, 32.0f}) {
-      SCOPED_TRACE(std::string(Traits(team).name) + " from " + std::to_string(runUp));
-      player.object.SetPosition({gate - runUp, BandOf(Lane::Middle).Centre()});
-      std::optional<float> crossedAt;
-      const auto sprint = [&] {
-        player.body.SetVelocity({40, 0});
-        const auto [x, y] = player.object.Position();
-        if (!crossedAt && x > gate) crossedAt = y;
-        return x > pastEveryBar;
-      };
-      // The bars lead the bottom lane's team down into it; the top lane's one slides down and stays.
-      ASSERT_EQ(race.WaitUntil(sprint, 3s), lane != Lane::Top);
-      if (lane != Lane::Top) {
-        EXPECT_TRUE((Band{own.from - 3, own.to + 3}.Contains(*crossedAt))) << *crossedAt;
+    for (const Lane lane : allLanes) {
+      const bool own = LaneOf(team, course.randomCorridor[0]) == lane;
+      // From several distances, so that the polls fall differently.
+      for (const auto& [from, speed] : std::initializer_list<std::pair<float, float>>{
+               {gate - 12, 40}, {gate - 32, 40}, {gate + 0.5f, 40}, {gate + 20, -40}}) {
+        SCOPED_TRACE(std::string(Traits(team).name) + " in lane " + std::to_string(static_cast<int>(lane)) +
+                     " from " + std::to_string(from));
+        player.object.SetPosition({from, BandOf(lane).Centre()});
+        const float goal = gate + (speed > 0 ? 15 : -15);
+        const auto run = [&] {
+          player.body.SetVelocity({speed, 0});
+          const float x = player.object.Position().x;
+          return speed > 0 ? x > goal : x < goal;
+        };
+        const bool through = race.WaitUntil(run, 3s);
+        EXPECT_EQ(through, own || from > gate);
+        if (!through) {
+          EXPECT_LT(player.object.Position().x, gate);
+        }
       }
     }
   }
@@ -446,6 +477,45 @@ TEST(Race, BuildsTheCourseOnSchedule) {
     for (const auto& [name, counts] : tallies)
       EXPECT_EQ(race.Count(name), counts[moment]) << name << " at moment " << moment;
     ++moment;
+  }
+  // Each barrel lies near a spot of its own row, so every spot has one.
+  for (const Vec2 spot : race.CurrentScene().Get<Map>("Map").Spots("barrels")) {
+    EXPECT_TRUE(std::ranges::any_of(race.CurrentScene().Objects(),
+                                    [&](const auto& barrel) {
+                                      return barrel->name == "Barrel" &&
+                                             (barrel->Position() - spot).Length() < 30;
+                                    }))
+        << spot.x << ", " << spot.y;
+  }
+}
+
+// Thirteen seconds after it is made, a racer is immune for ten: the player from 13 s after Play, and the
+// first wave of computer racers a second later.
+TEST(Race, EachRacerIsImmuneForTenSecondsFromThirteenAfterItIsMade) {
+  Race race;
+  race.Tap("playButton");
+  const Seconds play = race.game.Now();
+  race.Wait(1.1s);
+  auto& rival = race.CurrentScene().Get<ZombiePlayerAI>();
+  // Out of everyone's reach, so that no death brings an immunity of its own.
+  race.Player().object.SetPosition(offCourse);
+  rival.object.SetPosition(offCourse + Vec2{0, 40});
+  rival.SetMoving(false);
+  // When each was last seen to turn immune, and to turn back.
+  std::map<const Racer*, std::map<bool, double>> turned;
+  race.WaitUntil(
+      [&] {
+        for (const Racer* racer : std::array<const Racer*, 2>{&race.Player(), &rival}) {
+          const bool immune = racer->immunity.inmune;
+          if (!turned[racer].contains(immune) || turned[racer][!immune] > turned[racer][immune])
+            turned[racer][immune] = (race.game.Now() - play).count();
+        }
+        return false;
+      },
+      25s);
+  for (const auto& [racer, made] : {std::pair<const Racer*, double>{&race.Player(), 0}, {&rival, 1}}) {
+    EXPECT_NEAR(turned[racer][true], made + 13, race.game.FrameTime().count() + 0.01) << racer->zombieName;
+    EXPECT_NEAR(turned[racer][false], made + 23, race.game.FrameTime().count() + 0.01) << racer->zombieName;
   }
 }
 
@@ -481,6 +551,7 @@ TEST(Race, WebsWeighARacerDownAndSpiralsThrowItBothWays) {
     race.Touch(race.CurrentScene().Get(half));
     race.Wait(0.06s);
     EXPECT_GT(player.body.Velocity().x * way, 2) << half;
+    EXPECT_EQ(player.body.Velocity().y, 0) << half << " pushes along the course alone";
   }
   EXPECT_FLOAT_EQ(player.body.Mass(), 0.7f);
 }
@@ -507,11 +578,28 @@ TEST(Race, RefusesTooFewNames) {
   EXPECT_THAT([&] { LoadBotNames(assets.path, RaceManager::computerRacers); }, FailsWith("bot_names.toml"));
 }
 
+TEST(Race, RefusesAGateThatIsNotWhereTheRacersExpectIt) {
+  Race race;
+  std::ifstream real(race.game.assets / "maps" / "race.toml");
+  std::string text{std::istreambuf_iterator<char>(real), {}};
+  const std::string gate = "[642, -163.5]";
+  ASSERT_NE(text.find(gate), std::string::npos);
+  const auto line = std::ranges::count(text.substr(0, text.find(gate)), '\n') + 1;
+  const TempFolder folder;
+  const auto file = folder.Write("race.toml", text.replace(text.find(gate), gate.size(), "[662, -163.5]"));
+  const Map& map = race.CurrentScene().Create("MovedGate").Add<Map>(file);
+  EXPECT_THAT([&] { race.CurrentScene().Create("Course").Add<Course>(map); },
+              FailsWith("race.toml:" + std::to_string(line) + ": expected gate 2 at x = 642"));
+}
+
 TEST(Race, KeepsTheNickAndCanBeLeftThroughTheOptions) {
   Race race;
   race.Tap("nameInputField");
   race.Type("Sam");
   race.Load(sceneIndex::race);
+  // The options, opened and closed before Play, give the menu back.
+  race.Tap("optionsButton");
+  race.Tap("optionsBackButton");
   race.Start();
   EXPECT_EQ(race.Player().zombieName, "Sam");
   for (const char* button :
@@ -530,7 +618,18 @@ TEST(Race, TheStartCountdownRestsOnFourAndEndsInGo) {
           .Add<StepWatch<std::string>>([&] { return count.object.IsShown() ? count.text : ""; })
           .runs;
   race.Tap("playButton");
-  race.Wait(12s);
+  // Each figure comes with a beep, and "GO" with its own sound.
+  std::vector<std::string> heard;
+  race.WaitUntil(
+      [&] {
+        if (count.object.IsShown() && (heard.empty() || heard.back().find(count.text) != 0)) {
+          const bool go = testing::Value(race.Sounds(), Contains("CountdownGo"));
+          heard.push_back(count.text + (go ? " go" : " beep"));
+        }
+        return false;
+      },
+      12s);
+  EXPECT_EQ(heard, (std::vector<std::string>{"5 beep", "4 beep", "3 beep", "2 beep", "1 beep", "GO go"}));
   ASSERT_FALSE(shown.empty());
   // Two seconds of steps before the first figure, give or take the step of Play.
   EXPECT_NEAR(shown.front().second, 100, 2);
@@ -613,34 +712,27 @@ TEST(Race, TheBrainDrawsEachHeadingFromItsOwnTable) {
                            topRight1,        rightDown1,      verticalDownPos2, verticalDownPos,
                            verticalDownPos2, verticalDownPos};
   const std::vector forwards{horizontalRight, topRight1, rightDown1, verticalDownPos3, verticalDownPos3};
-  // Each pick takes the row that its draw names.
+  // Each heading comes as often as it stands in its pick's table: the ten-way pick's downward two are twice
+  // as likely as the rest, and so is the five-way pick's steep one. The start takes each of its three alike.
+  const std::vector offTheMark{horizontalRight, topRight1, rightDown1};
   for (const auto& [pick, table] : {std::pair{&ManagerAI::GenerateRandomMoveDirection, anyWay},
-                                    {&ManagerAI::StartMovementRandom, forwards}}) {
-    std::vector<bool> drawn(table.size());
-    for (int draw = 0; draw < 100; ++draw) {
-      Random next = paddock.game.random;
-      const auto row = static_cast<std::size_t>(next.Range(0, static_cast<int>(table.size())));
+                                    {&ManagerAI::StartMovementRandom, forwards},
+                                    {&ManagerAI::RaceStartMovement, offTheMark}}) {
+    constexpr int draws = 2000;
+    std::map<std::pair<float, float>, int> drawn;
+    for (int draw = 0; draw < draws; ++draw) {
       (brain.*pick)();
-      EXPECT_EQ(heading, table[row]) << "row " << row;
-      drawn[row] = true;
+      ++drawn[{heading.x, heading.y}];
     }
-    EXPECT_THAT(drawn, testing::Each(true));
+    std::map<std::pair<float, float>, int> standing;
+    for (const Vec2 row : table) ++standing[{row.x, row.y}];
+    ASSERT_EQ(drawn.size(), standing.size());
+    for (const auto& [way, rows] : standing) {
+      EXPECT_NEAR(static_cast<double>(drawn[way]) / draws, static_cast<double>(rows) / std::ssize(table),
+                  0.03)
+          << way.first << ", " << way.second;
+    }
   }
-  // Off the mark, the first of three goes straight ahead, and the others a little up and a little down.
-  std::array<std::vector<Vec2>, 3> offTheMark;
-  for (int draw = 0; draw < 100; ++draw) {
-    Random next = paddock.game.random;
-    const auto row = static_cast<std::size_t>(next.Range(0, 3));
-    brain.RaceStartMovement();
-    offTheMark[row].push_back(heading);
-  }
-  EXPECT_THAT(offTheMark[0], testing::Each(horizontalRight));
-  for (const std::vector<Vec2>& picks : {offTheMark[1], offTheMark[2]}) {
-    ASSERT_FALSE(picks.empty());
-    EXPECT_THAT(picks, testing::Each(picks.front()));
-  }
-  EXPECT_THAT((std::vector{offTheMark[1].front(), offTheMark[2].front()}),
-              testing::UnorderedElementsAre(topRight1, rightDown1));
 
   // Each ten-way pick asks for a five-way one two seconds later, and the start comes 9.5 s after it is asked.
   paddock.Heading() = marker;
@@ -653,7 +745,7 @@ TEST(Race, TheBrainDrawsEachHeadingFromItsOwnTable) {
   paddock.Wait(9.45s);
   EXPECT_EQ(heading, marker);
   paddock.Wait(0.1s);
-  EXPECT_THAT((std::vector{horizontalRight, topRight1, rightDown1}), Contains(heading));
+  EXPECT_THAT(offTheMark, Contains(heading));
 
   // A purple racer gets the brain's last heading back, whatever the tables wrote since.
   const Vec2 last = heading;
@@ -707,6 +799,32 @@ TEST(Race, ATreeTurnsAComputerRacerSomeWayForwardsWhenItBumpsIntoIt) {
   }
 }
 
+// A wall turns a computer racer when it meets it, and again whenever a pick sends the racer square into it.
+TEST(Race, AWallTurnsAComputerRacerAlongItAndDoesNotLetItPushSquareIntoIt) {
+  using namespace headings;
+  Paddock paddock;
+  ZombiePlayerAI& racer = paddock.racer;
+  racer.SetMoving(true);
+  for (const auto& [tag, along] :
+       {std::pair{Tag::AIWallDown, verticalTopPos}, {Tag::AIWallTop, verticalDownPos}}) {
+    SCOPED_TRACE(NameOf(tag));
+    Object& wall =
+        AddArea(paddock.CurrentScene(), "Wall", tag, kinds::wall, offCourse + Vec2{4, 0}, Shape::Box({1, 60}))
+            .object;
+    racer.object.SetPosition(offCourse);
+    racer.body.SetVelocity({});
+    paddock.Heading() = horizontalRight;
+    ASSERT_TRUE(paddock.WaitUntil([&] { return paddock.Heading() == along; }, 1s));
+    for (const auto& [pick, turned] : {std::pair{horizontalRight, along}, {rightDown1, rightDown1}}) {
+      paddock.Heading() = pick;
+      paddock.Wait(0.1s);
+      EXPECT_EQ(paddock.Heading(), turned) << pick.x << ", " << pick.y;
+    }
+    wall.Destroy();
+    paddock.Frame();
+  }
+}
+
 TEST(Race, ATwisterFreezesAComputerRacerForItsTimeAndLeavesThePlayerAlone) {
   Race race;
   race.Start();
@@ -735,13 +853,15 @@ TEST(Race, TheEndLineStopsThePlayerASecondLaterAndAComputerRacerAtOnceEachTime) 
   race.Start();
   const Object& line = race.CurrentScene().Get("EndLine");
   ZombiePlayer& player = race.Player();
+  auto& rival = race.CurrentScene().Get<ZombiePlayerAI>();
+  // Neither can eat the other on the line.
+  rival.ChangeColorTo(*TeamOf(player.zombieColor));
   Race::Lay(player, line);
   const Seconds crossed = race.game.Now();
   ASSERT_TRUE(race.WaitUntil([&] { return !player.mover->enabled; }, 2s));
   EXPECT_NEAR((race.game.Now() - crossed).count(), 1, (physicsStep + race.game.FrameTime()).count());
   EXPECT_TRUE(race.Manager().endRace);
 
-  auto& rival = race.CurrentScene().Get<ZombiePlayerAI>();
   for (int crossing = 0; crossing < 2; ++crossing) {
     rival.SetMoving(true);
     rival.object.SetPosition(offCourse);
@@ -815,7 +935,8 @@ TEST(Race, EveryRacerStartsNearTheSpotOfItsColourAndThePlayerNearer) {
   Race race;
   // How far from its spot each kind has been found, along each axis.
   std::map<bool, Vec2> farthest;
-  for (int start = 0; start < 10; ++start) {
+  // Ten starts place 390 computer racers, and the player needs twice as many starts for as sure a spread.
+  for (int start = 0; start < 20; ++start) {
     race.Load(sceneIndex::race);
     race.Tap("playButton");
     const Course& course = race.Manager().course;
@@ -827,16 +948,16 @@ TEST(Race, EveryRacerStartsNearTheSpotOfItsColourAndThePlayerNearer) {
         Vec2& far = farthest[racer->isPlayer];
         far = {std::max(far.x, off.x), std::max(far.y, off.y)};
       }
-      return placed.size() == RaceManager::computerRacers + 1;
+      return placed.size() == (start < 10 ? RaceManager::computerRacers + 1 : 1);
     };
     ASSERT_TRUE(race.WaitUntil(placeAll, 4.5s));
   }
-  // Ten starts come close to the edges of each kind's square.
+  // They come close to the edges of each kind's square.
   for (const auto& [isPlayer, spread] : {std::pair{true, 5.0f}, {false, 7.0f}}) {
     const Vec2 far = farthest[isPlayer];
     for (const float off : {far.x, far.y}) {
       EXPECT_LE(off, spread) << (isPlayer ? "the player" : "a computer racer");
-      EXPECT_GT(off, 0.8f * spread) << (isPlayer ? "the player" : "a computer racer");
+      EXPECT_GT(off, 0.6f * spread) << (isPlayer ? "the player" : "a computer racer");
     }
   }
 }

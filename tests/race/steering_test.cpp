@@ -102,15 +102,6 @@ TEST(Steering, EachCorridorOpensAndClosesItsWindowsWhereItShould) {
 }
 
 TEST(Steering, TheApproachTurnsEveryRacerTowardsItsOwnLane) {
-  // The lanes of each row, from the top.
-  constexpr std::array<std::array<Team, 3>, 6> rows{{
-      {Team::Red, Team::Cyan, Team::Green},
-      {Team::Cyan, Team::Red, Team::Green},
-      {Team::Green, Team::Cyan, Team::Red},
-      {Team::Cyan, Team::Green, Team::Red},
-      {Team::Green, Team::Red, Team::Cyan},
-      {Team::Red, Team::Green, Team::Cyan},
-  }};
   // By the band that the racer is in, and then the lane that is its own: top, middle, bottom.
   constexpr std::array<std::array<Vec2, 3>, 3> approach{{
       {horizontalRight, rightDown2, rightDown2},
@@ -120,9 +111,10 @@ TEST(Steering, TheApproachTurnsEveryRacerTowardsItsOwnLane) {
   constexpr std::array<float, 3> inBand{-126, -156, -193};
   // Inside the approach windows of the first two corridors, and short of their other windows.
   for (const auto& [corridor, x] : {std::pair{0, 290.0f}, {1, 560.0f}}) {
-    for (int row = 0; row < std::ssize(rows); ++row) {
-      for (std::size_t own = 0; own < 3; ++own) {
-        const Team team = rows[row][own];
+    for (int row = 0; row < std::ssize(colourOrders); ++row) {
+      for (const Lane lane : allLanes) {
+        const auto own = static_cast<std::size_t>(lane);
+        const Team team = TeamIn(lane, row);
         for (std::size_t band = 0; band < 3; ++band) {
           EXPECT_EQ(CorridorControl(corridor, row, team, {x, inBand[band]}), approach[band][own])
               << "row " << row << ", " << Traits(team).name << " at " << x << ", " << inBand[band];
@@ -131,6 +123,29 @@ TEST(Steering, TheApproachTurnsEveryRacerTowardsItsOwnLane) {
           EXPECT_EQ(CorridorControl(corridor, row, team, {x, edge}), std::nullopt) << edge;
       }
     }
+  }
+}
+
+// The brain's named ways, as the steering and the picks use them.
+TEST(Steering, HeadsTheWaysOfTheBrainsTable) {
+  for (const auto& [heading, expected] : std::initializer_list<std::pair<Vec2, Vec2>>{
+           {horizontalRight, {1, 0}},
+           {horizontalLeft, {-0.95f, 0}},
+           {verticalTopPos, {1, 0.65f}},
+           {verticalTopPos2, {1, 0.55f}},
+           {verticalDownPos, {1, -0.65f}},
+           {verticalDownPos2, {1, -0.55f}},
+           {verticalDownPos3, {0.7f, -0.7f}},
+           {verticalDownNeg, {-0.2f, -0.65f}},
+           {topRight1, {1, 0.2f}},
+           {rightDown1, {1, -0.2f}},
+           {topRight2, {0.5f, 0.9f}},
+           {rightDown2, {1, -0.9f}},
+           {topCorridor, {0.75f, 0.8f}},
+           {botCorridor, {0.75f, -0.6f}},
+           {stop, {0, 0}},
+       }) {
+    EXPECT_EQ(heading, expected) << expected.x << ", " << expected.y;
   }
 }
 

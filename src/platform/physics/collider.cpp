@@ -14,16 +14,23 @@ void Fit(b2Shape& target, const Shape& shape, Object& owner) {
   if (shape.round) {
     static_cast<b2CircleShape&>(target).m_p = {centre.x, centre.y};
     target.m_radius = shape.Radius();
+  } else if (shape.oneSided) {
+    const float turn = Radians(shape.turn);
+    const b2Vec2 middle{centre.x, centre.y},
+        half{std::cos(turn) * shape.size.x / 2, std::sin(turn) * shape.size.x / 2};
+    // Box2D's line stops what comes from the right of the way from its first point to its second.
+    static_cast<b2EdgeShape&>(target).SetOneSided(middle - 2 * half, middle - half, middle + half,
+                                                  middle + 2 * half);
   } else {
     static_cast<b2PolygonShape&>(target).SetAsBox(shape.size.x / 2, shape.size.y / 2, {centre.x, centre.y},
                                                   Radians(shape.turn));
   }
 }
 
-/// The overlap pass that meets triggers takes every box as upright.
+/// The overlap pass that meets triggers takes every box as upright, and as a box.
 void RefuseTurnedTrigger(ColliderKind kind, const Shape& shape, const Object& object) {
-  if (!kind.solid && shape.turn != 0)
-    throw std::logic_error("a trigger of \"" + object.name + "\" is turned");
+  if (!kind.solid && (shape.turn != 0 || shape.oneSided))
+    throw std::logic_error("a trigger of \"" + object.name + "\" is turned or one-sided");
 }
 
 }  // namespace
@@ -37,7 +44,10 @@ Collider::Collider(Object& object, ColliderKind kind, const Shape& shape)
   }
   b2CircleShape circle;
   b2PolygonShape box;
-  b2Shape& outline = shape.round ? static_cast<b2Shape&>(circle) : box;
+  b2EdgeShape line;
+  b2Shape& outline = shape.round      ? static_cast<b2Shape&>(circle)
+                     : shape.oneSided ? static_cast<b2Shape&>(line)
+                                      : box;
   Fit(outline, shape, object);
 
   b2FixtureDef definition;
@@ -68,7 +78,7 @@ void Collider::SetEnabled(bool on) {
 }
 
 void Collider::SetShape(const Shape& to) {
-  if (to.round != shape.round)
+  if (to.round != shape.round || to.oneSided != shape.oneSided)
     throw std::logic_error("a collider of \"" + object.name + "\" changed its form");
   RefuseTurnedTrigger(kind, to, object);
   if (to == shape) return;

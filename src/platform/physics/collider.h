@@ -14,12 +14,21 @@ struct Shape {
   bool round = false;
   /// A box's turn about its centre, in degrees anticlockwise. Only solids turn.
   float turn = 0;
+  /// A line, as long as the box, that stops only what comes at it from one side. Only solids have one.
+  bool oneSided = false;
 
   static constexpr Shape Box(Vec2 size, Vec2 offset = {}) { return {offset, size, false}; }
   /// A box as thick as that, from one point to the other.
   static Shape Bar(Vec2 from, Vec2 to, float thickness) {
     const Vec2 along = to - from;
     return {(from + to) / 2, {along.Length(), thickness}, false, along.Degrees()};
+  }
+  /// A line from one point to the other that stops what comes at it from its right, looking along it, and
+  /// lets through what comes from its left.
+  static Shape Fence(Vec2 from, Vec2 to) {
+    Shape line = Bar(from, to, 0);
+    line.oneSided = true;
+    return line;
   }
   static constexpr Shape Circle(float radius, Vec2 offset = {}) {
     return {offset, {2 * radius, 2 * radius}, true};

@@ -4,6 +4,8 @@
 #include "race/course/barrel_table.h"
 #include "race/course/crow.h"
 #include "race/course/props.h"
+#include "race/racers/racer.h"
+#include "race/racers/steering.h"
 
 namespace morvane {
 namespace {
@@ -29,6 +31,24 @@ constexpr Times<2> tombTimes{0, 5};
 constexpr std::array treeKinds{1, 1, 1, 2, 2, 2, 1, 2, 1, 2, 1, 2};
 constexpr std::size_t rowLength = 3;
 
+/// The gates, where the racers' corridor colliders and their steering expect them.
+std::vector<Vec2> GatesInLine(const Map& map) {
+  const std::vector<Vec2> gates = map.Spots("corridors", corridorCount);
+  for (int corridor = 0; corridor < corridorCount; ++corridor) {
+    const float x = gates[corridor].x, collider = CorridorColliderWindow(corridor).from + colliderLead;
+    const Band reach = CorridorReach(corridor);
+    if (x != collider || x <= reach.from || x > reach.to) {
+      map.data["markers"]["corridors"].Items()[corridor].Fail(
+          "expected gate " + std::to_string(corridor + 1) +
+          " at x = " + std::to_string(static_cast<int>(collider)) +
+          ", where the racers' corridor colliders begin " + std::to_string(static_cast<int>(colliderLead)) +
+          " units before it, within their steering's reach of " +
+          std::to_string(static_cast<int>(reach.from)) + " to " + std::to_string(static_cast<int>(reach.to)));
+    }
+  }
+  return gates;
+}
+
 std::span<const Vec2> Row(const std::vector<Vec2>& spots, int row) {
   return std::span(spots).subspan(row * rowLength, rowLength);
 }
@@ -38,7 +58,7 @@ std::span<const Vec2> Row(const std::vector<Vec2>& spots, int row) {
 Course::Course(Object& object, const Map& map)
     : Component(object),
       starts(map.Spots("starts", allLanes.size())),
-      corridors(map.Spots("corridors", corridorCount)),
+      corridors(GatesInLine(map)),
       barrels(map.Spots("barrels", barrelRows.size() * rowLength)),
       coffins(map.Spots("coffins", coffinRowTimes.size() * rowLength)),
       tombs(map.Spots("tombs", tombTimes.size())),

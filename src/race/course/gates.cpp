@@ -11,7 +11,6 @@ namespace {
 constexpr float feetDrop = 3;
 /// How far a colour's opening reaches into the lanes beside it.
 constexpr float leeway = 3;
-constexpr float gateThickness = 1;
 
 /// The middles of equal shares of the band, each about `step` long.
 std::vector<float> Spread(Band band, float step) {
@@ -46,39 +45,28 @@ void PaintChevrons(Object& parent, Band along, Band across, Color color) {
   }
 }
 
-/// How far along the course a bar runs for each unit that it spans across.
-constexpr float barSlant = 0.4f;
-/// From one dash of a bar's painted line to the next.
-constexpr float dashStep = 4.2f;
-
-/// Shuts the gate to the team above and below its opening. No bar stands square to the course: the steering
-/// has no heading that would free a racer pushing straight into one, so each bar slants and the racer slides.
-/// The bars above a lane, and the one below the middle lane, lean back from the opening and lead a racer in.
-/// The one below the top lane leans forwards: a top-lane racer slides down it to the bottom lane, where the
-/// steering backs it out, and one that the steering backs out from past the gate slides up it to its lane.
-void AddBars(Object& piece, Team team, Lane lane, Band opening) {
-  const auto bar = [&](float from, float to, bool forwards) {
+/// Shuts the gate to the team above and below its opening, on the line of the fires. A computer racer that
+/// meets the wall above its opening turns down along it, and one that meets the wall below turns up, so it
+/// slides to the opening. The walls stop only what comes from in front: a racer that the steering backs out
+/// from past the gate, or that comes back to life past it, is simply past it.
+void AddWalls(Object& piece, Team team, Lane lane, Band opening) {
+  const auto wall = [&](Band across, Tag tag) {
+    Object& wall = piece.AddChild(std::string(NameOf(tag)));
+    wall.tag = tag;
+    // From its upper end to its lower one, so that it faces back along the course.
     const Vec2 origin{0, -piece.Position().y};
-    const float along = (forwards ? 1 : -1) * barSlant * std::abs(to - from);
-    const Shape shape = Shape::Bar(origin + Vec2{0, from}, origin + Vec2{along, to}, gateThickness);
-    piece.Add<Collider>(kinds::ShutTo(team), shape);
-    // A dashed line on the ground below it, where the racers' feet are.
-    const Vec2 middle = piece.Position() + shape.offset - Vec2{0, feetDrop};
-    const Vec2 way = Vec2{along, to - from}.Normalized();
-    for (const float at : Spread({-shape.size.x / 2, shape.size.x / 2}, dashStep)) {
-      Paint(piece, "race/barDash", middle + way * at, Traits(team).color.Faded(0.6f), orders::ground + 2)
-          .object.rotation = shape.turn;
-    }
+    wall.Add<Collider>(kinds::ShutTo(team),
+                       Shape::Fence(origin + Vec2{0, across.to}, origin + Vec2{0, across.from}));
   };
-  if (lane != Lane::Top) bar(opening.to, allBands.to + 2 * leeway, false);
-  if (lane != Lane::Bottom) bar(opening.from, allBands.from - 2 * leeway, lane == Lane::Top);
+  if (lane != Lane::Top) wall({opening.to, allBands.to + 2 * leeway}, Tag::AIWallTop);
+  if (lane != Lane::Bottom) wall({allBands.from - 2 * leeway, opening.from}, Tag::AIWallDown);
 }
 
 void CreateCorridorPiece(Scene& scene, float x, Lane lane, Team team) {
   const Band band = BandOf(lane), ground{band.from - feetDrop, band.to - feetDrop};
   const Color color = Traits(team).color;
   Object& piece = scene.Create(std::string(Traits(team).name) + "Corridor", {x, band.Centre()});
-  AddBars(piece, team, lane, {band.from - leeway, band.to + leeway});
+  AddWalls(piece, team, lane, {band.from - leeway, band.to + leeway});
   PaintFloor(piece, {x - 130, x + 85}, ground, color);
   PaintChevrons(piece, {x - 112, x - 4}, ground, color);
   for (const float y : Spread({ground.from + 1, ground.to - 1}, 4.4f))

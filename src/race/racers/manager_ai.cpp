@@ -46,4 +46,12 @@ void ManagerAI::OnCollisionBegin(Object& other) {
   if (other.tag == Tag::Tree) StartMovementRandom();
 }
 
+// A pick that sends the racer straight ahead while it stands against a wall would hold it there for good, as
+// no heading of the steering frees a racer that pushes square into a wall; so the wall turns it again.
+void ManagerAI::OnCollisionStay(Object& other) {
+  const Vec2 heading = object.Get<PlayerControllerAI>().MoveVector;
+  if ((other.tag == Tag::AIWallTop || other.tag == Tag::AIWallDown) && heading.x > 0 && heading.y == 0)
+    OnCollisionBegin(other);
+}
+
 }  // namespace morvane

@@ -22,6 +22,7 @@ class ManagerAI : public Component {
   void OnStart() override;
   void OnFrame() override;
   void OnCollisionBegin(Object& other) override;
+  void OnCollisionStay(Object& other) override;
 
  private:
   void Head(Vec2 heading) { object.Get<PlayerControllerAI>().MoveVector = moveAIVector = heading; }

@@ -15,11 +15,12 @@ constexpr Form racerForm{.speed = 32, .turboMass = 0.4f, .circle = Shape::Circle
 constexpr std::array<std::string_view, 7> raceCharacters{"spookid",  "booGirl",  "samurai",   "soldier",
                                                          "skeleton", "spaceman", "footballer"};
 
-/// Where a racer's corridor collider is on. Each begins ten units before its gate.
 constexpr std::array<Band, corridorCount> colliderWindows{
     {{325, 423}, {632, 725}, {932, 1030}, {1233, 1321}, {1534, 1618}}};
 
 }  // namespace
+
+Band CorridorColliderWindow(int corridor) { return colliderWindows[corridor]; }
 
 Racer::Racer(Object& object, bool isPlayer, float startSpread)
     : Zombie(object, {.isPlayer = isPlayer, .defaultMass = 0.7f, .drag = 2, .withRing = true}),

@@ -61,6 +61,11 @@ std::optional<Vec2> CorridorControl(int corridor, int row, Team team, Vec2 posit
   return heading;
 }
 
+Band CorridorReach(int corridor) {
+  const Windows& windows = corridorWindows[corridor];
+  return {windows.approach.to, windows.end};
+}
+
 std::optional<Vec2> FinalCorridorControl(Vec2 position) {
   if (position.x < 1627) return std::nullopt;
   if (Band{-220, -160}.Contains(position.y)) return topRight2;
