@@ -133,14 +133,43 @@ TEST(ClassicMatch, AContinueKeepsTheLifeOnceAndARespawnStartsAgain) {
   EXPECT_EQ(duel.Stored("GameDeads"), 0) << "hazards do not count against the skill";
 }
 
-TEST(ClassicMatch, TheRatingPromptAsksOnceInAMatch) {
-  Duel duel(sceneIndex::graves, [](Store& store) { store.Set(keys::rateCounter, 3); });
-  // Reaching level 5 from below earns another continue.
-  for (const auto& [kills, asked] : {std::pair{6, true}, {14, false}}) {
+TEST(ClassicMatch, ALosingStreakIsForgivenAtTheDeathThatMakesItSoTheNextKillRaisesTheSkill) {
+  Duel duel(sceneIndex::graves, [](Store& store) {
+    store.Set(keys::gameKills, 2);
+    store.Set(keys::gameDeads, 2);
+  });
+  const auto record = [&] {
+    return std::tuple(duel.Stored("GameKills"), duel.Stored("GameDeads"), duel.Stored("SkillRate"));
+  };
+  duel.player.ChangeColorTo(Team::Red);
+  duel.rival.ChangeColorTo(Team::Cyan);
+  duel.Touch(duel.rival.object, duel.player.object);
+  ASSERT_TRUE(duel.player.death);
+  EXPECT_EQ(record(), std::tuple(2, 3, 0)) << "the stored counts wait for their next change";
+  duel.Wait(3.1s);
+  duel.Tap("RespawnButton");
+  duel.Wait(5.5s);
+  duel.player.ChangeColorTo(Team::Red);
+  duel.rival.ChangeColorTo(Team::Green);
+  duel.Touch(duel.rival.object, duel.player.object);
+  ASSERT_EQ(duel.player.kills, 1);
+  EXPECT_EQ(record(), std::tuple(1, 3, 1));
+}
+
+TEST(ClassicMatch, TheRatingPromptWaitsForTheFourthContinueAndAsksOnceInAMatch) {
+  Duel duel(sceneIndex::graves, [](Store& store) { store.Set(keys::rateCounter, 2); });
+  // Reaching level 5 from below earns another continue, and so does a new life.
+  for (const auto& [kills, newLife, asked] :
+       {std::tuple{6, false, false}, {14, false, true}, {6, true, false}}) {
+    if (newLife) {
+      duel.Die();
+      duel.Tap("RespawnButton");
+      duel.Wait(5.5s);
+    }
     duel.Grow(kills);
     duel.Die();
     duel.Tap("RespawnButtonContinue");
-    EXPECT_EQ(duel.CanTap("RateNo"), asked) << kills;
+    EXPECT_EQ(duel.CanTap("RateNo"), asked) << kills << (newLife ? " in a new life" : "");
     if (asked) duel.Tap("RateNo");
     duel.Wait(5.5s);
   }
