@@ -46,6 +46,20 @@ TEST(Domination, TheSizeRuleHoldsFromBothSides) {
   }
 }
 
+TEST(Domination, TheLasersTurboEndsEightSecondsAfterItBeganHoweverOftenItIsTouched) {
+  LabDuel lab;
+  const std::array<ArenaZombie*, 2> zombies{&lab.player, &lab.rival};
+  const Seconds start = lab.game.Now();
+  for (ArenaZombie* zombie : zombies) lab.TouchWith(Tag::LaserBlue, *zombie);
+  lab.Wait(4s);
+  for (ArenaZombie* zombie : zombies) lab.TouchWith(Tag::LaserBlue, *zombie);
+  for (const auto& [at, turbo] : {std::pair{7.9s, true}, {8.3s, false}}) {
+    lab.Wait(start + at - lab.game.Now());
+    for (ArenaZombie* zombie : zombies)
+      EXPECT_EQ(zombie->InTurbo(), turbo) << zombie->object.name << " at " << at.count();
+  }
+}
+
 TEST(Domination, ARivalChasesASmallerPlayerAndFleesABiggerOneWhateverTheirTurbo) {
   for (const auto& [rivalLevel, playerTurbo, seeks, flees] :
        {std::tuple(3, false, true, false), std::tuple(1, false, false, true),
