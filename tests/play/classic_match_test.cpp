@@ -306,7 +306,10 @@ TEST(ClassicMatch, ABarrelTakenDuringAStateIsTheTeamThatItEndsIn) {
       duel.TouchWith(state, *zombie);
     }
     duel.Wait(2s);
-    for (ArenaZombie* zombie : zombies) duel.TouchWith(Tag::ColorBarrelRed, *zombie);
+    for (ArenaZombie* zombie : zombies) {
+      duel.TouchWith(Tag::ColorBarrelRed, *zombie);
+      EXPECT_TRUE(zombie->InTurbo()) << zombie->object.name;
+    }
     duel.Wait(6.5s);
     for (ArenaZombie* zombie : zombies) {
       EXPECT_EQ(zombie->object.layer, Layer::Red);
@@ -359,6 +362,12 @@ TEST(ClassicMatch, ANickNeverBreaksALookUpAndThePlayerLosesTies) {
   play.Wait(5s);
   EXPECT_EQ(play.Texts().at("ranking1"), "1.GameManager 9000");
   EXPECT_EQ(play.CardProgressOf(48), 1);
+
+  ArenaRival& rival = *play.Rivals().front();
+  rival.AddZombiePoints(9000 - rival.zombieScore);
+  play.Wait(5s);
+  EXPECT_EQ(play.Texts().at("ranking1"), "1." + rival.zombieName + " 9000");
+  EXPECT_EQ(play.Texts().at("ranking2"), "2.GameManager 9000");
 }
 
 TEST(ClassicMatch, ARivalChasesItsPreyAndFleesItsEater) {
@@ -568,6 +577,10 @@ TEST(ClassicMatch, TheRightSoundsPlay) {
   duel.TouchWith(Tag::Explossion, duel.player);
   EXPECT_THAT(duel.Sounds(), testing::IsSupersetOf({"DeadSound", "MusicRespawning"}));
   EXPECT_THAT(duel.Sounds(), testing::Each(testing::Not(testing::AnyOf("MusicGraves", "TurboSound1"))));
+  duel.Wait(3.1s);
+  duel.Tap("RespawnButtonContinue");
+  EXPECT_THAT(duel.Sounds(),
+              testing::AllOf(Contains("MusicGraves"), testing::Not(Contains("MusicRespawning"))));
 }
 
 /// The counts of kills at which a rival levels up in a life.
