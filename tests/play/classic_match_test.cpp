@@ -335,18 +335,22 @@ TEST(ClassicMatch, TheDeadStayStillAndUnseenWhateverFallsDue) {
 TEST(ClassicMatch, TheStormChangesEveryTeamOnceAndABarrelCallsOffThePlayers) {
   for (const bool barrel : {false, true}) {
     Duel duel;
-    duel.player.ChangeColorTo(Team::Red);
-    duel.rival.ChangeColorTo(Team::Red);
-    ASSERT_TRUE(duel.WaitUntil([&] { return duel.Manager().stormIsActive; }, 120s));
-    duel.Wait(0.3s);
-    EXPECT_THAT(duel.Sounds(), Contains("LightningSound"));
-    duel.Wait(0.3s);
-    ASSERT_TRUE(duel.Manager().stormIsActive);
-    if (barrel) duel.TouchWith(Tag::ColorBarrelRed, duel.player);
-    duel.Wait(3s);
-    EXPECT_EQ(duel.player.object.layer == Layer::Red, barrel);
-    EXPECT_NE(duel.rival.object.layer, Layer::Red);
-    EXPECT_EQ(duel.CardProgressOf(16), 1);
+    // Without the barrel, the next storm changes them again.
+    for (int storm = 1; storm <= (barrel ? 1 : 2); ++storm) {
+      SCOPED_TRACE(testing::Message() << "storm " << storm);
+      duel.player.ChangeColorTo(Team::Red);
+      duel.rival.ChangeColorTo(Team::Red);
+      ASSERT_TRUE(duel.WaitUntil([&] { return duel.Manager().stormIsActive; }, 120s));
+      duel.Wait(0.3s);
+      EXPECT_THAT(duel.Sounds(), Contains("LightningSound"));
+      duel.Wait(0.3s);
+      ASSERT_TRUE(duel.Manager().stormIsActive);
+      if (barrel) duel.TouchWith(Tag::ColorBarrelRed, duel.player);
+      duel.Wait(3s);
+      EXPECT_EQ(duel.player.object.layer == Layer::Red, barrel);
+      EXPECT_NE(duel.rival.object.layer, Layer::Red);
+      EXPECT_EQ(duel.CardProgressOf(16), storm);
+    }
   }
 }
 
