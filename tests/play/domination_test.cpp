@@ -101,13 +101,18 @@ TEST(Domination, FortyRivalsGrowApartAndTheMachinesFireOnceACycle) {
   const auto& red = lab.CurrentScene().Get<Collider>("redLaser");
   const auto& blue = lab.CurrentScene().Get<Collider>("blueLaser");
   const auto& portal = lab.CurrentScene().Get<Animator>("Portal");
+  const auto litFloor = [](const Collider& laser) {
+    return laser.object.Children().front()->Get<SpriteRenderer>().enabled;
+  };
   for (int cycle = 0; cycle < 6; ++cycle) {
     ASSERT_TRUE(lab.WaitUntil([&] { return portal.StateName() == "open"; }, 125s));
     EXPECT_NEAR((lab.game.Now() - start).count(), 119 + 121 * cycle, 0.5);
+    EXPECT_THAT(lab.Sounds(), testing::IsSupersetOf({"Portal", "Laser"}));
     lab.Wait(2s);
     EXPECT_FALSE(red.IsEnabled()) << "it warns first";
     lab.Wait(11s);
     EXPECT_NE(red.IsEnabled(), blue.IsEnabled());
+    EXPECT_TRUE(litFloor(red.IsEnabled() ? red : blue));
     lab.Wait(1.2s);
     EXPECT_FALSE(red.IsEnabled() || blue.IsEnabled());
   }
