@@ -58,9 +58,9 @@ TEST(Critters, RoamWithinTheWallsOfTheirMaps) {
 
 TEST(Critters, ASeagullIsAMealThatMovesItsCards) {
   CritterPlay play(sceneIndex::pirates);
-  const int kills = play.Player().kills;
+  const int kills = play.Player().kills, score = play.Player().zombieScore;
   const auto& seagull = play.Catch<Seagull>();
-  EXPECT_EQ(play.Player().kills, kills + 1);
+  EXPECT_EQ(std::pair(play.Player().kills, play.Player().zombieScore), std::pair(kills + 1, score + 200));
   EXPECT_EQ(play.CardProgressOf(59), 1);
   EXPECT_EQ(play.CardProgressOf(65), 1);
   EXPECT_FALSE(seagull.sprite.enabled);
