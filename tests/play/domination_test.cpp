@@ -34,6 +34,7 @@ TEST(Domination, TheSizeRuleHoldsFromBothSides) {
     rival.zombieLevel = rivalLevel;
     if (playerTurbo) lab.TouchWith(Tag::LaserBlue, player);
     if (rivalTurbo) lab.TouchWith(Tag::LaserBlue, rival);
+    const int rivalScore = rival.zombieScore;
     lab.Touch(rival.object, player.object);
 
     const bool playerEats = rivalLevel == 1 || (rivalLevel == 2 && playerTurbo && !rivalTurbo);
@@ -43,6 +44,7 @@ TEST(Domination, TheSizeRuleHoldsFromBothSides) {
     EXPECT_EQ(std::pair(lab.CardProgressOf(1), lab.Stored("GameDeads")),
               std::pair(int{playerEats}, int{rivalEats}));
     EXPECT_EQ(lab.Stored("PlayerScore"), playerEats ? 100 * rivalLevel : 0);
+    EXPECT_EQ(rival.zombieScore - rivalScore, rivalEats ? 200 : 0) << "a meal of the level-2 player";
   }
 }
 
