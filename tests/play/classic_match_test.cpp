@@ -135,25 +135,26 @@ TEST(ClassicMatch, AContinueKeepsTheLifeOnceAndARespawnStartsAgain) {
 
 TEST(ClassicMatch, ALosingStreakIsForgivenAtTheDeathThatMakesItSoTheNextKillRaisesTheSkill) {
   Duel duel(sceneIndex::graves, [](Store& store) {
-    store.Set(keys::gameKills, 2);
+    store.Set(keys::gameKills, 1);
     store.Set(keys::gameDeads, 2);
   });
-  const auto record = [&] {
-    return std::tuple(duel.Stored("GameKills"), duel.Stored("GameDeads"), duel.Stored("SkillRate"));
-  };
-  duel.player.ChangeColorTo(Team::Red);
-  duel.rival.ChangeColorTo(Team::Cyan);
-  duel.Touch(duel.rival.object, duel.player.object);
-  ASSERT_TRUE(duel.player.death);
-  EXPECT_EQ(record(), std::tuple(2, 3, 0)) << "the stored counts wait for their next change";
-  duel.Wait(3.1s);
-  duel.Tap("RespawnButton");
-  duel.Wait(5.5s);
-  duel.player.ChangeColorTo(Team::Red);
-  duel.rival.ChangeColorTo(Team::Green);
-  duel.Touch(duel.rival.object, duel.player.object);
-  ASSERT_EQ(duel.player.kills, 1);
-  EXPECT_EQ(record(), std::tuple(1, 3, 1));
+  // The team of the rival that the red player meets, and the stored kills, deaths and skill after it. The
+  // stored counts that a death forgives wait for their next change.
+  for (const auto& [team, record] : {std::pair{Team::Green, std::tuple(2, 2, 0)},
+                                     {Team::Cyan, std::tuple(2, 3, 0)},
+                                     {Team::Green, std::tuple(1, 3, 1)}}) {
+    ASSERT_TRUE(duel.WaitUntil([&] { return duel.rival.figure.IsTouchable(); }, 10s));
+    duel.player.ChangeColorTo(Team::Red);
+    duel.rival.ChangeColorTo(team);
+    duel.Touch(duel.rival.object, duel.player.object);
+    EXPECT_EQ(std::tuple(duel.Stored("GameKills"), duel.Stored("GameDeads"), duel.Stored("SkillRate")),
+              record);
+    if (duel.player.death) {
+      duel.Wait(3.1s);
+      duel.Tap("RespawnButton");
+      duel.Wait(5.5s);
+    }
+  }
 }
 
 TEST(ClassicMatch, TheRatingPromptWaitsForTheFourthContinueAndAsksOnceInAMatch) {
