@@ -91,7 +91,8 @@ TEST_F(MatchHud, TheLevelBarFollowsTheKills) {
   hud->UpdateLevelUI(13, colors::red);
   EXPECT_FALSE(Shows("LevelUI"));
   hud->SetSliderToLevel1();
-  EXPECT_TRUE(Shows("LevelUI") && Pictures("LevelImage1", "heads/booGirl"));
+  EXPECT_TRUE(Shows("LevelUI") && Pictures("LevelImage1", "heads/booGirl") &&
+              Pictures("LevelImage2", "heads/professorGirl"));
 }
 
 TEST_F(MatchHud, TheBarFillsGraduallyAndNeverSticksAtItsEnd) {

@@ -1,5 +1,8 @@
 #include "arena/interface_fixture.h"
 #include "domination/morvane_manager_domination.h"
+#include "frontend/fake_services.h"
+#include "frontend/services/achievement_ids.h"
+#include "platform/drawing/follow_camera.h"
 
 namespace morvane {
 namespace {
@@ -105,6 +108,32 @@ TEST_F(MatchMenu, TheBarrelPointersPictureIsNowhereCutOffByItsFrame) {
     EXPECT_TRUE(inside.Contains(part.box.min) && inside.Contains(part.box.max)) << part.name;
 }
 
+TEST_F(MatchMenu, TheBarrelPointerBearsOnABarrelOutOfReachAlikeInEveryShapeOfWindow) {
+  // A level-1 view, 32 units high in 4:3 and higher in a tall window, and a barrel that far above or below
+  // its centre: whether the pointer shows, and how far from the centre of the canvas.
+  struct Row {
+    float above;
+    bool shows;
+    float reach;
+  };
+  for (const Vec2 size : {Vec2{720, 1280}, {1280, 720}}) {
+    SCOPED_TRACE(testing::Message() << size.x << "x" << size.y);
+    game.Resize(size);
+    Play();
+    CurrentScene().Create("FollowCamera", {40, -150}).Add<FollowCamera>(16.0f);
+    Object& barrel = CurrentScene().Create("Barrel");
+    barrel.tag = Tag::ColorBarrelGreen;
+    for (const Row row : {Row{8, false, 0}, {9, true, 102.5f}, {-9, true, -102.5f}, {20, true, 200}}) {
+      barrel.SetPosition(Vec2{40, -150 + row.above});
+      Frame();
+      EXPECT_EQ(Shows("ArrowBarrels"), row.shows) << row.above;
+      if (row.shows) {
+        EXPECT_EQ(Get<RectTransform>("ArrowBarrels").position, (Vec2{0, row.reach})) << row.above;
+      }
+    }
+  }
+}
+
 TEST_F(MatchMenu, AnEmptyNickLeavesNoBlankBeforeTheNextOne) {
   Play();
   EXPECT_EQ(manager->menuName, " ") << "the zombie still wears a blank name";
@@ -175,6 +204,17 @@ TEST_F(MatchMenu, TheBestScoreOnlyRisesAndItsCopyFollowsOneGainLater) {
     EXPECT_EQ(game.store.Get(keys::playerScore), best);
     EXPECT_EQ(game.store.Get(keys::playerHighScore), copy);
   }
+}
+
+TEST_F(MatchMenu, TheRankingButtonPostsTheBestScore) {
+  FakeServices& services = FakeServices::Install(game);
+  services.signedIn = true;
+  game.store.Set(keys::playerScore, 950);
+  Open();
+  manager->playerCurrentScore = 300;
+  Tap("rankingButton");
+  EXPECT_THAT(services.calls,
+              Contains("score " + std::string(AchievementIds::leaderboard_highscore) + " 950"));
 }
 
 TEST_F(MatchMenu, TheTutorialClosesAfterFivePages) {

@@ -27,6 +27,7 @@ struct BeastPlay : ArenaPlay {
   bool RoarsOver(Zombie& zombie) {
     Touch(zombie.object, Dino().object);
     EXPECT_EQ(Dino().animator.StateName(), "bite");
+    EXPECT_TRUE(zombie.eated);
     Wait(1.4s);
     const bool roars = Dino().animator.StateName() == "roar" && Dino().body.Velocity() == Vec2{};
     zombie.object.SetPosition({0, 900});

@@ -133,14 +133,44 @@ TEST(ClassicMatch, AContinueKeepsTheLifeOnceAndARespawnStartsAgain) {
   EXPECT_EQ(duel.Stored("GameDeads"), 0) << "hazards do not count against the skill";
 }
 
-TEST(ClassicMatch, TheRatingPromptAsksOnceInAMatch) {
-  Duel duel(sceneIndex::graves, [](Store& store) { store.Set(keys::rateCounter, 3); });
-  // Reaching level 5 from below earns another continue.
-  for (const auto& [kills, asked] : {std::pair{6, true}, {14, false}}) {
+TEST(ClassicMatch, ALosingStreakIsForgivenAtTheDeathThatMakesItSoTheNextKillRaisesTheSkill) {
+  Duel duel(sceneIndex::graves, [](Store& store) {
+    store.Set(keys::gameKills, 1);
+    store.Set(keys::gameDeads, 2);
+  });
+  // The team of the rival that the red player meets, and the stored kills, deaths and skill after it. The
+  // stored counts that a death forgives wait for their next change.
+  for (const auto& [team, record] : {std::pair{Team::Green, std::tuple(2, 2, 0)},
+                                     {Team::Cyan, std::tuple(2, 3, 0)},
+                                     {Team::Green, std::tuple(1, 3, 1)}}) {
+    ASSERT_TRUE(duel.WaitUntil([&] { return duel.rival.figure.IsTouchable(); }, 10s));
+    duel.player.ChangeColorTo(Team::Red);
+    duel.rival.ChangeColorTo(team);
+    duel.Touch(duel.rival.object, duel.player.object);
+    EXPECT_EQ(std::tuple(duel.Stored("GameKills"), duel.Stored("GameDeads"), duel.Stored("SkillRate")),
+              record);
+    if (duel.player.death) {
+      duel.Wait(3.1s);
+      duel.Tap("RespawnButton");
+      duel.Wait(5.5s);
+    }
+  }
+}
+
+TEST(ClassicMatch, TheRatingPromptWaitsForTheFourthContinueAndAsksOnceInAMatch) {
+  Duel duel(sceneIndex::graves, [](Store& store) { store.Set(keys::rateCounter, 2); });
+  // Reaching level 5 from below earns another continue, and so does a new life.
+  for (const auto& [kills, newLife, asked] :
+       {std::tuple{6, false, false}, {14, false, true}, {6, true, false}}) {
+    if (newLife) {
+      duel.Die();
+      duel.Tap("RespawnButton");
+      duel.Wait(5.5s);
+    }
     duel.Grow(kills);
     duel.Die();
     duel.Tap("RespawnButtonContinue");
-    EXPECT_EQ(duel.CanTap("RateNo"), asked) << kills;
+    EXPECT_EQ(duel.CanTap("RateNo"), asked) << kills << (newLife ? " in a new life" : "");
     if (asked) duel.Tap("RateNo");
     duel.Wait(5.5s);
   }
@@ -277,7 +307,10 @@ TEST(ClassicMatch, ABarrelTakenDuringAStateIsTheTeamThatItEndsIn) {
       duel.TouchWith(state, *zombie);
     }
     duel.Wait(2s);
-    for (ArenaZombie* zombie : zombies) duel.TouchWith(Tag::ColorBarrelRed, *zombie);
+    for (ArenaZombie* zombie : zombies) {
+      duel.TouchWith(Tag::ColorBarrelRed, *zombie);
+      EXPECT_TRUE(zombie->InTurbo()) << zombie->object.name;
+    }
     duel.Wait(6.5s);
     for (ArenaZombie* zombie : zombies) {
       EXPECT_EQ(zombie->object.layer, Layer::Red);
@@ -303,18 +336,22 @@ TEST(ClassicMatch, TheDeadStayStillAndUnseenWhateverFallsDue) {
 TEST(ClassicMatch, TheStormChangesEveryTeamOnceAndABarrelCallsOffThePlayers) {
   for (const bool barrel : {false, true}) {
     Duel duel;
-    duel.player.ChangeColorTo(Team::Red);
-    duel.rival.ChangeColorTo(Team::Red);
-    ASSERT_TRUE(duel.WaitUntil([&] { return duel.Manager().stormIsActive; }, 120s));
-    duel.Wait(0.3s);
-    EXPECT_THAT(duel.Sounds(), Contains("LightningSound"));
-    duel.Wait(0.3s);
-    ASSERT_TRUE(duel.Manager().stormIsActive);
-    if (barrel) duel.TouchWith(Tag::ColorBarrelRed, duel.player);
-    duel.Wait(3s);
-    EXPECT_EQ(duel.player.object.layer == Layer::Red, barrel);
-    EXPECT_NE(duel.rival.object.layer, Layer::Red);
-    EXPECT_EQ(duel.CardProgressOf(16), 1);
+    // Without the barrel, the next storm changes them again.
+    for (int storm = 1; storm <= (barrel ? 1 : 2); ++storm) {
+      SCOPED_TRACE(testing::Message() << "storm " << storm);
+      duel.player.ChangeColorTo(Team::Red);
+      duel.rival.ChangeColorTo(Team::Red);
+      ASSERT_TRUE(duel.WaitUntil([&] { return duel.Manager().stormIsActive; }, 120s));
+      duel.Wait(0.3s);
+      EXPECT_THAT(duel.Sounds(), Contains("LightningSound"));
+      duel.Wait(0.3s);
+      ASSERT_TRUE(duel.Manager().stormIsActive);
+      if (barrel) duel.TouchWith(Tag::ColorBarrelRed, duel.player);
+      duel.Wait(3s);
+      EXPECT_EQ(duel.player.object.layer == Layer::Red, barrel);
+      EXPECT_NE(duel.rival.object.layer, Layer::Red);
+      EXPECT_EQ(duel.CardProgressOf(16), storm);
+    }
   }
 }
 
@@ -330,6 +367,12 @@ TEST(ClassicMatch, ANickNeverBreaksALookUpAndThePlayerLosesTies) {
   play.Wait(5s);
   EXPECT_EQ(play.Texts().at("ranking1"), "1.GameManager 9000");
   EXPECT_EQ(play.CardProgressOf(48), 1);
+
+  ArenaRival& rival = *play.Rivals().front();
+  rival.AddZombiePoints(9000 - rival.zombieScore);
+  play.Wait(5s);
+  EXPECT_EQ(play.Texts().at("ranking1"), "1." + rival.zombieName + " 9000");
+  EXPECT_EQ(play.Texts().at("ranking2"), "2.GameManager 9000");
 }
 
 TEST(ClassicMatch, ARivalChasesItsPreyAndFleesItsEater) {
@@ -539,6 +582,10 @@ TEST(ClassicMatch, TheRightSoundsPlay) {
   duel.TouchWith(Tag::Explossion, duel.player);
   EXPECT_THAT(duel.Sounds(), testing::IsSupersetOf({"DeadSound", "MusicRespawning"}));
   EXPECT_THAT(duel.Sounds(), testing::Each(testing::Not(testing::AnyOf("MusicGraves", "TurboSound1"))));
+  duel.Wait(3.1s);
+  duel.Tap("RespawnButtonContinue");
+  EXPECT_THAT(duel.Sounds(),
+              testing::AllOf(Contains("MusicGraves"), testing::Not(Contains("MusicRespawning"))));
 }
 
 /// The counts of kills at which a rival levels up in a life.

@@ -58,9 +58,9 @@ TEST(Critters, RoamWithinTheWallsOfTheirMaps) {
 
 TEST(Critters, ASeagullIsAMealThatMovesItsCards) {
   CritterPlay play(sceneIndex::pirates);
-  const int kills = play.Player().kills;
+  const int kills = play.Player().kills, score = play.Player().zombieScore;
   const auto& seagull = play.Catch<Seagull>();
-  EXPECT_EQ(play.Player().kills, kills + 1);
+  EXPECT_EQ(std::pair(play.Player().kills, play.Player().zombieScore), std::pair(kills + 1, score + 200));
   EXPECT_EQ(play.CardProgressOf(59), 1);
   EXPECT_EQ(play.CardProgressOf(65), 1);
   EXPECT_FALSE(seagull.sprite.enabled);
@@ -107,6 +107,14 @@ TEST(Critters, ARatIsAMealButNoSeagull) {
   play.Wait(2s);
   EXPECT_FALSE(rat.sprite.enabled);
   play.ExpectBackAfter(23s, rat);
+
+  // Only a second after a meal is the next one eaten.
+  const int before = play.Player().kills;
+  for (const auto& [wait, meals] : {std::pair{0.0s, 1}, {0.0s, 1}, {1.0s, 2}}) {
+    play.Wait(wait);
+    play.TouchWith(Tag::Seagull, play.Player());
+    EXPECT_EQ(play.Player().kills, before + meals) << "after " << wait.count() << " s";
+  }
 }
 
 TEST(Compi, StaysWithItsFirstOwnerAndWearsItsColour) {

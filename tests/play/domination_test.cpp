@@ -34,6 +34,7 @@ TEST(Domination, TheSizeRuleHoldsFromBothSides) {
     rival.zombieLevel = rivalLevel;
     if (playerTurbo) lab.TouchWith(Tag::LaserBlue, player);
     if (rivalTurbo) lab.TouchWith(Tag::LaserBlue, rival);
+    const int rivalScore = rival.zombieScore;
     lab.Touch(rival.object, player.object);
 
     const bool playerEats = rivalLevel == 1 || (rivalLevel == 2 && playerTurbo && !rivalTurbo);
@@ -43,6 +44,21 @@ TEST(Domination, TheSizeRuleHoldsFromBothSides) {
     EXPECT_EQ(std::pair(lab.CardProgressOf(1), lab.Stored("GameDeads")),
               std::pair(int{playerEats}, int{rivalEats}));
     EXPECT_EQ(lab.Stored("PlayerScore"), playerEats ? 100 * rivalLevel : 0);
+    EXPECT_EQ(rival.zombieScore - rivalScore, rivalEats ? 200 : 0) << "a meal of the level-2 player";
+  }
+}
+
+TEST(Domination, TheLasersTurboEndsEightSecondsAfterItBeganHoweverOftenItIsTouched) {
+  LabDuel lab;
+  const std::array<ArenaZombie*, 2> zombies{&lab.player, &lab.rival};
+  const Seconds start = lab.game.Now();
+  for (ArenaZombie* zombie : zombies) lab.TouchWith(Tag::LaserBlue, *zombie);
+  lab.Wait(4s);
+  for (ArenaZombie* zombie : zombies) lab.TouchWith(Tag::LaserBlue, *zombie);
+  for (const auto& [at, turbo] : {std::pair{7.9s, true}, {8.3s, false}}) {
+    lab.Wait(start + at - lab.game.Now());
+    for (ArenaZombie* zombie : zombies)
+      EXPECT_EQ(zombie->InTurbo(), turbo) << zombie->object.name << " at " << at.count();
   }
 }
 
@@ -87,13 +103,18 @@ TEST(Domination, FortyRivalsGrowApartAndTheMachinesFireOnceACycle) {
   const auto& red = lab.CurrentScene().Get<Collider>("redLaser");
   const auto& blue = lab.CurrentScene().Get<Collider>("blueLaser");
   const auto& portal = lab.CurrentScene().Get<Animator>("Portal");
+  const auto litFloor = [](const Collider& laser) {
+    return laser.object.Children().front()->Get<SpriteRenderer>().enabled;
+  };
   for (int cycle = 0; cycle < 6; ++cycle) {
     ASSERT_TRUE(lab.WaitUntil([&] { return portal.StateName() == "open"; }, 125s));
     EXPECT_NEAR((lab.game.Now() - start).count(), 119 + 121 * cycle, 0.5);
+    EXPECT_THAT(lab.Sounds(), testing::IsSupersetOf({"Portal", "Laser"}));
     lab.Wait(2s);
     EXPECT_FALSE(red.IsEnabled()) << "it warns first";
     lab.Wait(11s);
     EXPECT_NE(red.IsEnabled(), blue.IsEnabled());
+    EXPECT_TRUE(litFloor(red.IsEnabled() ? red : blue));
     lab.Wait(1.2s);
     EXPECT_FALSE(red.IsEnabled() || blue.IsEnabled());
   }

@@ -188,6 +188,19 @@ TEST_P(EveryCard, IsEarnedInPlayPopsUpUnlocksItsAchievementAndJoinsTheAlbum) {
   }));
 }
 
+TEST(MealCards, ThirtyThreeCountsOnlyTheFirstTwoMealsOfTheFifthToTheTwelfthLevel) {
+  CardHunt hunt(33, sceneIndex::graves, false);
+  const int before = hunt.CardProgressOf(33);
+  // The meal that would be the life's kill number `kill`, of a rival of `level`; the one that counts is last.
+  for (const auto& [kill, level] : {std::pair{1, topLevel}, {1, 4}, {3, 5}, {2, 12}}) {
+    hunt.Player().kills = kill - 1;
+    hunt.Eat(1, level);
+    EXPECT_EQ(hunt.CardProgressOf(33), before + (level == 12 ? 1 : 0))
+        << "kill " << kill << " of level " << level;
+  }
+  EXPECT_TRUE(LoadCard(hunt.game.store, 33).gotten);
+}
+
 INSTANTIATE_TEST_SUITE_P(, EveryCard, testing::Range(1, cardCount + 1), testing::PrintToStringParamName());
 
 }  // namespace

@@ -107,16 +107,21 @@ TEST(FollowCamera, DeathShowsTheEaterAtItsLevelsSizeAndARespawnCutsBackToTheFirs
   EXPECT_EQ(view.camera.follow.Get(), &view.player.object);
 }
 
-TEST(PlayerMover, PoisonTurnsTheSteeringRound) {
-  for (const bool poisoned : {false, true}) {
+TEST(PlayerMover, PoisonTurnsTheSteeringRoundForNineSeconds) {
+  // When a half-second push begins, counted from the dart, and whether the zombie is poisoned all through it.
+  for (const auto& [from, poisoned] : {std::pair{0.0s, true}, {8.45s, true}, {9.05s, false}}) {
+    SCOPED_TRACE(testing::Message() << "from " << from.count() << " s");
     MatchView view;
-    if (poisoned) view.player.object.Get<ClassicStates>().StartPoison();
+    view.player.ChangeColorTo(Team::Red);
+    view.player.object.Get<ClassicStates>().StartPoison();
+    view.Wait(from);
     const Vec2 start = view.player.object.Position();
     view.game.input.axes = {1, 1};
     view.Wait(0.5s);
     const Vec2 way = (view.player.object.Position() - start) * (poisoned ? -1.0f : 1.0f);
-    EXPECT_GT(way.x, 1) << poisoned;
-    EXPECT_GT(way.y, 0.5f) << poisoned;
+    EXPECT_GT(way.x, 1);
+    EXPECT_GT(way.y, 0.5f);
+    EXPECT_EQ(view.player.object.layer, poisoned ? Layer::Poisoned : Layer::Red) << "eaten by anyone";
   }
 }
 
