@@ -109,6 +109,8 @@ TEST(Beasts, EatenTheyLeaveTheMinimapAndComeBack) {
     EXPECT_EQ(play.Markers(), markers - 1);
     play.Wait(89s);
     EXPECT_TRUE(beast.dead);
+    EXPECT_EQ(play.player.kills, 5) << "the meal is worth five kills";
+    EXPECT_EQ(play.game.store.Get(keys::gameKills), 0) << "and they are not eats";
     ASSERT_TRUE(play.WaitUntil([&] { return !beast.dead; }, 1s));
     EXPECT_LT((beast.object.Position() - Vec2{84, -90}).Length(), 1);
     EXPECT_TRUE(beast.sprite.enabled && beast.mover.enabled);
