@@ -232,6 +232,7 @@ TEST_F(StartMenu, VolumesActAtOnceAndLastOnlyWhenSaved) {
     EXPECT_NEAR(game.mixer.Volume(AudioGroup::Music), kept, 0.1);
   }
   EXPECT_NEAR(game.store.Get(keys::musicVolume), Mixer::silence / 2, 0.1);
+  EXPECT_EQ(game.store.Get(keys::sfxVolume), Mixer::silence) << "from its own slider";
 }
 
 TEST_F(StartMenu, OpensTheSocialPage) {
