@@ -243,6 +243,7 @@ TEST(Fireballs, LeavePuddlesThatGiveTheirColourAndBurnOut) {
   play.Wait(5s);
   EXPECT_THAT(play.scene.WithTag(Tag::Fire), SizeIs(9));
   EXPECT_THAT(play.scene.WithTag(Tag::Jelly), SizeIs(4));
+  EXPECT_EQ(play.Shown("FireBallMarker"), 0) << "a landing stays marked under its puddle";
 
   const Team other = Traits(*TeamOf(play.player.zombieColor)).eats;
   play.StandAt(play.map.Spots("fireballs" + std::string(Traits(other).name))[4]);
@@ -283,6 +284,13 @@ TEST(Temples, ASwitchSpringsItsTrapForFiveSecondsButOnlyDuringTheEvent) {
 
   play.StandAt(play.map.Spots("spikes").front());
   EXPECT_TRUE(play.WaitUntil([&] { return play.player.death; }, 1s));
+
+  for (const SpikeBed* bed : play.scene.All<SpikeBed>()) {
+    Vec2 drawn;
+    for (const Object* tile : bed->object.Children())
+      drawn += tile->Position() / bed->object.Children().size();
+    EXPECT_NEAR(drawn.x, bed->collider.Bounds().Centre().x, 0.1f) << "the spikes are drawn where they kill";
+  }
 }
 
 TEST(Temples, DartsPoisonAlongBothAlleys) {
