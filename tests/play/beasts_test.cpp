@@ -137,6 +137,8 @@ TEST(Beasts, AShamansSpikesWarnThenKillThenGo) {
   play.Wait(5s);
   EXPECT_FALSE(play.scene.Find<BoneSpikes>());
   ASSERT_TRUE(play.WaitUntil([&] { return play.scene.Find<BoneSpikes>() != nullptr; }, 0.4s));
+  EXPECT_EQ(play.Dino().animator.StateName(), "roar");
+  EXPECT_EQ(play.Dino().body.Velocity(), Vec2{}) << "it stands while it calls them up";
 
   play.StandAt(play.Dino().object.Position() + Vec2{8, 0});
   play.Wait(0.5s);
