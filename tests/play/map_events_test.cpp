@@ -8,6 +8,7 @@
 #include "mapevents/temples.h"
 #include "mapevents/winter.h"
 #include "play/arena_play.h"
+#include "shared/depth.h"
 #include "shared/effects.h"
 
 namespace morvane {
@@ -290,6 +291,11 @@ TEST(Temples, ASwitchSpringsItsTrapForFiveSecondsButOnlyDuringTheEvent) {
     for (const Object* tile : bed->object.Children())
       drawn += tile->Position() / bed->object.Children().size();
     EXPECT_NEAR(drawn.x, bed->collider.Bounds().Centre().x, 0.1f) << "the spikes are drawn where they kill";
+  }
+  const Object& guardian = play.scene.Get("guardian");
+  for (const Object* eye : play.scene.Get("Eyes").Children()) {
+    ASSERT_LT((eye->Position() - guardian.Position()).Length(), 10);
+    EXPECT_GT(eye->Get<SpriteRenderer>().sortingOrder, DepthOrder(guardian.Position().y)) << "behind him";
   }
 }
 
