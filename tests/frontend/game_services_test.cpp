@@ -1,6 +1,7 @@
 #include "frontend/fake_services.h"
 #include "frontend/services/game_services_panel.h"
 #include "frontend/services/leaderboard.h"
+#include "platform/ui/rect_transform.h"
 #include "shared/store_keys.h"
 #include "support.h"
 
@@ -93,7 +94,12 @@ TEST_F(LocalServices, CountStepsAndShowTheAchievementsInAListThatScrollsAndClose
     EXPECT_EQ(Texts()["achievement1State"], state);
   }
 
+  const auto titleAt = [&] { return game.LastingScene().Get<RectTransform>("achievement1Title").OnCanvas(); };
+  const Rect before = titleAt();
   game.input.PointerDown(1, {640, 600});
+  game.input.PointerMove(1, {640, 560});
+  Frame();
+  EXPECT_NEAR(titleAt().min.y - before.min.y, 40, 1) << "the list follows the finger";
   game.input.PointerMove(1, {640, 200});
   Frame();
   EXPECT_FALSE(Texts().contains("achievement1Title"));
@@ -108,6 +114,7 @@ TEST_F(LocalServices, ShowAPostedScoreWithItsNickAndDate) {
   game.store.Set(keys::savedNick, "Sam");
   facade.LeaderBoardPostScore(AchievementIds::leaderboard_highscore, 4200);
   Wait(0.2s);
+  EXPECT_EQ(Texts()["place1Number"], "1");
   EXPECT_EQ(Texts()["place1Nick"], "Sam");
   EXPECT_EQ(Texts()["place1Score"], "4200");
   EXPECT_THAT(Texts()["place1Date"], testing::MatchesRegex("[0-9]{4}-[0-9]{2}-[0-9]{2}"));
