@@ -94,12 +94,15 @@ TEST_F(LocalServices, CountStepsAndShowTheAchievementsInAListThatScrollsAndClose
     EXPECT_EQ(Texts()["achievement1State"], state);
   }
 
-  const auto titleAt = [&] { return game.LastingScene().Get<RectTransform>("achievement1Title").OnCanvas(); };
-  const Rect before = titleAt();
+  const auto boxOf = [&](std::string_view name) {
+    return game.LastingScene().Get<RectTransform>(name).OnCanvas();
+  };
+  const Rect left = boxOf("achievement0"), right = boxOf("achievement1"), before = boxOf("achievement1Title");
+  EXPECT_TRUE(left.Size().x > 300 && right.Size().x > 300 && left.max.x < right.min.x) << "two in a row";
   game.input.PointerDown(1, {640, 600});
   game.input.PointerMove(1, {640, 560});
   Frame();
-  EXPECT_NEAR(titleAt().min.y - before.min.y, 40, 1) << "the list follows the finger";
+  EXPECT_NEAR(boxOf("achievement1Title").min.y - before.min.y, 40, 1) << "the list follows the finger";
   game.input.PointerMove(1, {640, 200});
   Frame();
   EXPECT_FALSE(Texts().contains("achievement1Title"));
