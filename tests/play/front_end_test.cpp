@@ -123,10 +123,12 @@ TEST_F(StartMenu, LoadsTheSceneThatWasChosenLastBehindTheLoadingPicture) {
       {"templesButton", "TEMPLES TOWN"}};
   int index = 2;
   const auto starts = [&](std::string_view button) {
+    Wait(1s);  // for the clicks of the choice to die away
     Tap(button);
     EXPECT_TRUE(Shows("loadingImage"));
     Frame();
     EXPECT_EQ(game.SceneIndex(), index++);
+    EXPECT_THAT(Sounds(), Contains("Click")) << "it rings on after the menu has gone";
     Load(1);
   };
   Load(1);
