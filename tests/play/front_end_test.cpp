@@ -179,16 +179,20 @@ TEST_F(StartMenu, TheAlbumTurnsThroughItsFivePagesAndBack) {
       for (int card = first; card < first + 9; ++card) cards.push_back(card);
     }
     EXPECT_EQ(CardsShown(), cards) << "page " << page;
+    EXPECT_FALSE(Shows("foot")) << "the menu's buttons under the album";
+    EXPECT_THAT(Sounds(), Contains("Click"));
   };
   OpenMenu();
   int page = 0;
   for (const char* next :
        {"cardsMenuButton", "nextPageButton", "nextPageButton2", "nextPageButton3", "nextPageButton4"}) {
+    Wait(1s);  // for the last click to die away
     Tap(next);
     expectPage(++page);
   }
   for (const char* previous :
        {"previousPageButton4", "previousPageButton3", "previousPageButton2", "previousPageButton"}) {
+    Wait(1s);
     Tap(previous);
     expectPage(--page);
   }
