@@ -196,6 +196,11 @@ TEST_F(StartMenu, TheAlbumTurnsThroughItsFivePagesAndBack) {
     Tap(previous);
     expectPage(--page);
   }
+  const auto middle = [&](std::string_view name) {
+    return CurrentScene().Get<RectTransform>(name).OnCanvas().Centre().x;
+  };
+  EXPECT_NEAR(middle("card1Button") + middle("card12Button"), 2 * middle("book"), 1)
+      << "the leaves are alike";
 }
 
 TEST_F(StartMenu, TheAlbumShowsAGottenCardsFaceAndALockedCardsGoalAndProgress) {
