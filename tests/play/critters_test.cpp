@@ -42,6 +42,7 @@ TEST(Critters, RoamWithinTheWallsOfTheirMaps) {
     CritterPlay play(index);
     const Rect ground = play.CurrentScene().Get<Map>().walls.Grown(solidLift);
     std::map<const WanderingCreature*, float> travelled;
+    bool compiRan = false;
     for (int second = 0; second < 90; ++second) {
       play.Wait(1s);
       for (const auto* creature : play.CurrentScene().All<WanderingCreature>()) {
@@ -49,9 +50,11 @@ TEST(Critters, RoamWithinTheWallsOfTheirMaps) {
         if (object.tag != Tag::Seagull && object.name != "Compi") continue;
         ASSERT_TRUE(ground.Contains(object.Position())) << object.name;
         travelled[creature] += creature->body.Velocity().Length();
+        compiRan |= object.name == "Compi" && creature->animator.StateName() == "run";
       }
     }
     EXPECT_FALSE(travelled.empty());
+    EXPECT_EQ(compiRan, play.CurrentScene().Find("Compi") != nullptr) << "it slides along standing";
     for (const auto& [creature, distance] : travelled) EXPECT_GT(distance, 100) << creature->object.name;
   }
 }
