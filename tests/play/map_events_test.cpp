@@ -291,6 +291,7 @@ TEST(Temples, ASwitchSpringsItsTrapForFiveSecondsButOnlyDuringTheEvent) {
     for (const Object* tile : bed->object.Children())
       drawn += tile->Position() / bed->object.Children().size();
     EXPECT_NEAR(drawn.x, bed->collider.Bounds().Centre().x, 0.1f) << "the spikes are drawn where they kill";
+    EXPECT_NEAR(drawn.y, bed->object.Position().y, 0.1f) << "around their spot";
   }
   const Object& guardian = play.scene.Get("guardian");
   for (const Object* eye : play.scene.Get("Eyes").Children()) {
