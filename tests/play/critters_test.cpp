@@ -2,6 +2,7 @@
 
 #include "mapevents/compi.h"
 #include "play/arena_play.h"
+#include "shared/depth.h"
 
 namespace morvane {
 namespace {
@@ -130,6 +131,9 @@ TEST(Compi, StaysWithItsFirstOwnerAndWearsItsColour) {
     EXPECT_LT((compi.object.Position() - owner->object.Position() - Vec2{5, 0}).Length(), 0.1f);
     EXPECT_EQ(compi.sprite.color, colors::green);
     EXPECT_EQ(compi.sprite.flipX, owner->facingRight);
+    const float feet = owner->object.Position().y + owner->figure.Worn().groundPos.y;
+    EXPECT_GT(compi.sprite.sortingOrder, DepthOrder(feet)) << "in front of whoever stands beside it";
+    EXPECT_LT(compi.sprite.sortingOrder, DepthOrder(feet - 4)) << "but behind whoever stands nearer";
   }
 }
 
