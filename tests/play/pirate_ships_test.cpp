@@ -10,6 +10,7 @@ namespace morvane {
 namespace {
 
 using testing::AnyOf;
+using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::SizeIs;
@@ -69,6 +70,7 @@ TEST(PirateShips, ComeInPairsOnceInEachCycleAndLeaveNothingBehind) {
 
     // One fires for nobody, and the other waits in vain.
     play.event.StartShipShot(pair.front());
+    EXPECT_THAT(play.Sounds(), Contains("CannonWick"));
     EXPECT_TRUE(play.AwaitShot(6s));
     EXPECT_TRUE(play.WaitUntil([&] { return play.Ships(underWay).empty(); }, 55s));
     EXPECT_THAT(play.Ships(showing), IsEmpty());
