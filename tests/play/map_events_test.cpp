@@ -1,5 +1,7 @@
 #include "scenes/map_events.h"
 
+#include <set>
+
 #include "mapevents/balls.h"
 #include "mapevents/bombs.h"
 #include "mapevents/brain_rain.h"
@@ -176,12 +178,23 @@ TEST(Bombs, KillOnTheTargetAndSpareWhoStandsJustOutsideIt) {
   EventPlay play(sceneIndex::city);
   play.StartEvent();
   const Vec2 target = play.Await<ExplossionObject>().object.Position() + ExplossionObject::drop;
-  EXPECT_THAT(play.map.Spots("bombTargets"), Contains(target));
+  const auto targets = play.map.Spots("bombTargets");
+  EXPECT_THAT(targets, Contains(target));
   for (const Vec2 outside : {Vec2{0, -9}, Vec2{0, 9}, Vec2{15, 0}}) play.StandAt(target + outside);
   EXPECT_EQ(play.CardProgressOf(11), 0);
   play.StandAt(target + Vec2{0, -7});
   EXPECT_TRUE(play.WaitUntil([&] { return play.player.death; }, 1s));
   EXPECT_EQ(play.CardProgressOf(11), 1);
+
+  // Every other target belongs to the second of the two layouts.
+  const auto layoutOf = [&](Vec2 hit) { return (std::ranges::find(targets, hit) - targets.begin()) % 2; };
+  std::set<std::ptrdiff_t> layouts{layoutOf(target)};
+  for (std::uint32_t seed = 2; seed < 8 && layouts.size() < 2; ++seed) {
+    EventPlay other(sceneIndex::city, seed);
+    other.StartEvent();
+    layouts.insert(layoutOf(other.Await<ExplossionObject>().object.Position() + ExplossionObject::drop));
+  }
+  EXPECT_THAT(layouts, SizeIs(2)) << "one layout of targets, always";
 }
 
 TEST(Brains, AreHarmlessUntilTheyLandAndThenKillAtATouch) {
@@ -241,6 +254,7 @@ TEST(Jellies, ThatNobodyTookDoNotRestartTheDrop) {
 TEST(Fireballs, LeavePuddlesThatGiveTheirColourAndBurnOut) {
   EventPlay play(sceneIndex::rocks);
   play.StartEvent();
+  EXPECT_TRUE(play.WaitUntil([&] { return testing::Value(play.Sounds(), Contains("FireBallRain")); }, 1s));
   play.Wait(5s);
   EXPECT_THAT(play.scene.WithTag(Tag::Fire), SizeIs(9));
   EXPECT_THAT(play.scene.WithTag(Tag::Jelly), SizeIs(4));
