@@ -98,7 +98,9 @@ TEST_F(LocalServices, CountStepsAndShowTheAchievementsInAListThatScrollsAndClose
     return game.LastingScene().Get<RectTransform>(name).OnCanvas();
   };
   const Rect left = boxOf("achievement0"), right = boxOf("achievement1"), before = boxOf("achievement1Title");
-  EXPECT_TRUE(left.Size().x > 300 && right.Size().x > 300 && left.max.x < right.min.x) << "two in a row";
+  EXPECT_TRUE(left.Size().x > 300 && right.Size().x > 300 && left.max.x < right.min.x &&
+              left.Centre().y == right.Centre().y)
+      << "two in a row";
   game.input.PointerDown(1, {640, 600});
   game.input.PointerMove(1, {640, 560});
   Frame();
