@@ -320,6 +320,8 @@ TEST(Temples, DartsPoisonAlongBothAlleys) {
     const Vec2 base = play.map.Spots("dartStatues")[statue];
     play.StandAt({base.x < 0 ? base.x + 20 : base.x - 20, base.y});
     EXPECT_TRUE(play.WaitUntil([&] { return play.player.object.layer == Layer::Poisoned; }, 21s)) << statue;
+    for (const Object* dart : play.scene.WithTag(Tag::Dart))
+      EXPECT_EQ(dart->Get<RigidBody>().Velocity().y, 0) << "it flies along its alley";
     play.Wait(10s);
     EXPECT_THAT(play.scene.WithTag(Tag::Dart), SizeIs(0));
   }
