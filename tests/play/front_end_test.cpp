@@ -4,6 +4,7 @@
 #include "frontend/cards/card_progress.h"
 #include "frontend/fake_services.h"
 #include "frontend/scene_index.h"
+#include "platform/animation/animator.h"
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
 #include "shared/store_keys.h"
@@ -84,6 +85,7 @@ TEST_F(StartMenu, FollowsEachStartSceneOnTimeAndAfterItsSounds) {
 
 TEST_F(StartMenu, TheSplashSaysLoadingASecondAfterTheHeadAppears) {
   ASSERT_TRUE(WaitUntil([&] { return Shows("headImage"); }, 4s));
+  EXPECT_TRUE(CurrentScene().Get<Animator>("headImage").enabled) << "the head shows still";
   Wait(0.9s);
   EXPECT_FALSE(Shows("loadText"));
   Wait(0.2s);
