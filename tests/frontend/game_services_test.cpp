@@ -108,6 +108,10 @@ TEST_F(LocalServices, CountStepsAndShowTheAchievementsInAListThatScrollsAndClose
   game.input.PointerMove(1, {640, 200});
   Frame();
   EXPECT_FALSE(Texts().contains("achievement1Title"));
+  const Rect flung = boxOf("scrollThumb");
+  game.input.PointerUp(1, {640, 200});
+  Wait(0.5s);
+  EXPECT_LT(boxOf("scrollThumb").max.y, flung.max.y - 10) << "a list that is let go glides on";
   game.input.Wheel({640, 360}, -1000);
   EXPECT_TRUE(Texts().contains("achievement81Title"));
 
