@@ -61,11 +61,15 @@ TEST_F(MatchMenu, OptionsAreSavedOnClosingAndTheQuitDialogLeadsOut) {
   Play();
   EXPECT_TRUE(manager->vibrationIsActive) << "on, until it is turned off";
   EXPECT_TRUE(Shows("HandsCycle"));
-  for (const char* name :
-       {"optionsButton", "optionsColoursButton", "optionsVibrationButton", "OptionsControl2",
-        "optionsMusicSlider", "menuButton", "quitNoButton", "optionsBackButton"}) {
+  for (const char* name : {"optionsButton", "optionsColoursButton", "optionsVibrationButton",
+                           "OptionsControl2", "optionsMusicSlider", "menuButton"}) {
     Tap(name);
   }
+  EXPECT_FALSE(Shows("optionsPanelImage"));
+  for (const char* name :
+       {"optionsMusicSlider", "OptionsControl1", "optionsColoursButton", "optionsBackButton"})
+    EXPECT_FALSE(CanTap(name)) << name << " works behind the quit dialog";
+  for (const char* name : {"quitNoButton", "optionsBackButton"}) Tap(name);
   EXPECT_FALSE(Shows("HandsCycle"));
   EXPECT_FALSE(manager->vibrationIsActive);
   EXPECT_EQ(game.store.Get(keys::savedControlMode), 2);

@@ -1,6 +1,7 @@
 #include "frontend/fake_services.h"
 #include "frontend/services/game_services_panel.h"
 #include "frontend/services/leaderboard.h"
+#include "platform/ui/rect_transform.h"
 #include "shared/store_keys.h"
 #include "support.h"
 
@@ -93,10 +94,24 @@ TEST_F(LocalServices, CountStepsAndShowTheAchievementsInAListThatScrollsAndClose
     EXPECT_EQ(Texts()["achievement1State"], state);
   }
 
+  const auto boxOf = [&](std::string_view name) {
+    return game.LastingScene().Get<RectTransform>(name).OnCanvas();
+  };
+  const Rect left = boxOf("achievement0"), right = boxOf("achievement1"), before = boxOf("achievement1Title");
+  EXPECT_TRUE(left.Size().x > 300 && right.Size().x > 300 && left.max.x < right.min.x &&
+              left.Centre().y == right.Centre().y)
+      << "two in a row";
   game.input.PointerDown(1, {640, 600});
+  game.input.PointerMove(1, {640, 560});
+  Frame();
+  EXPECT_NEAR(boxOf("achievement1Title").min.y - before.min.y, 40, 1) << "the list follows the finger";
   game.input.PointerMove(1, {640, 200});
   Frame();
   EXPECT_FALSE(Texts().contains("achievement1Title"));
+  const Rect flung = boxOf("scrollThumb");
+  game.input.PointerUp(1, {640, 200});
+  Wait(0.5s);
+  EXPECT_LT(boxOf("scrollThumb").max.y, flung.max.y - 10) << "a list that is let go glides on";
   game.input.Wheel({640, 360}, -1000);
   EXPECT_TRUE(Texts().contains("achievement81Title"));
 
@@ -108,6 +123,7 @@ TEST_F(LocalServices, ShowAPostedScoreWithItsNickAndDate) {
   game.store.Set(keys::savedNick, "Sam");
   facade.LeaderBoardPostScore(AchievementIds::leaderboard_highscore, 4200);
   Wait(0.2s);
+  EXPECT_EQ(Texts()["place1Number"], "1");
   EXPECT_EQ(Texts()["place1Nick"], "Sam");
   EXPECT_EQ(Texts()["place1Score"], "4200");
   EXPECT_THAT(Texts()["place1Date"], testing::MatchesRegex("[0-9]{4}-[0-9]{2}-[0-9]{2}"));

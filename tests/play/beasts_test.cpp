@@ -110,6 +110,8 @@ TEST(Beasts, EatenTheyLeaveTheMinimapAndComeBack) {
     EXPECT_EQ(play.Markers(), markers - 1);
     play.Wait(89s);
     EXPECT_TRUE(beast.dead);
+    EXPECT_EQ(play.player.kills, 5) << "the meal is worth five kills";
+    EXPECT_EQ(play.game.store.Get(keys::gameKills), 0) << "and they are not eats";
     ASSERT_TRUE(play.WaitUntil([&] { return !beast.dead; }, 1s));
     EXPECT_LT((beast.object.Position() - Vec2{84, -90}).Length(), 1);
     EXPECT_TRUE(beast.sprite.enabled && beast.mover.enabled);
@@ -136,6 +138,8 @@ TEST(Beasts, AShamansSpikesWarnThenKillThenGo) {
   play.Wait(5s);
   EXPECT_FALSE(play.scene.Find<BoneSpikes>());
   ASSERT_TRUE(play.WaitUntil([&] { return play.scene.Find<BoneSpikes>() != nullptr; }, 0.4s));
+  EXPECT_EQ(play.Dino().animator.StateName(), "roar");
+  EXPECT_EQ(play.Dino().body.Velocity(), Vec2{}) << "it stands while it calls them up";
 
   play.StandAt(play.Dino().object.Position() + Vec2{8, 0});
   play.Wait(0.5s);

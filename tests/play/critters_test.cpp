@@ -2,6 +2,7 @@
 
 #include "mapevents/compi.h"
 #include "play/arena_play.h"
+#include "shared/depth.h"
 
 namespace morvane {
 namespace {
@@ -42,6 +43,7 @@ TEST(Critters, RoamWithinTheWallsOfTheirMaps) {
     CritterPlay play(index);
     const Rect ground = play.CurrentScene().Get<Map>().walls.Grown(solidLift);
     std::map<const WanderingCreature*, float> travelled;
+    bool compiRan = false;
     for (int second = 0; second < 90; ++second) {
       play.Wait(1s);
       for (const auto* creature : play.CurrentScene().All<WanderingCreature>()) {
@@ -49,9 +51,11 @@ TEST(Critters, RoamWithinTheWallsOfTheirMaps) {
         if (object.tag != Tag::Seagull && object.name != "Compi") continue;
         ASSERT_TRUE(ground.Contains(object.Position())) << object.name;
         travelled[creature] += creature->body.Velocity().Length();
+        compiRan |= object.name == "Compi" && creature->animator.StateName() == "run";
       }
     }
     EXPECT_FALSE(travelled.empty());
+    EXPECT_EQ(compiRan, play.CurrentScene().Find("Compi") != nullptr) << "it slides along standing";
     for (const auto& [creature, distance] : travelled) EXPECT_GT(distance, 100) << creature->object.name;
   }
 }
@@ -135,6 +139,9 @@ TEST(Compi, StaysWithItsFirstOwnerAndWearsItsColour) {
     EXPECT_LT((compi.object.Position() - owner->object.Position() - Vec2{5, 0}).Length(), 0.1f);
     EXPECT_EQ(compi.sprite.color, colors::green);
     EXPECT_EQ(compi.sprite.flipX, owner->facingRight);
+    const float feet = owner->object.Position().y + owner->figure.Worn().groundPos.y;
+    EXPECT_GT(compi.sprite.sortingOrder, DepthOrder(feet)) << "in front of whoever stands beside it";
+    EXPECT_LT(compi.sprite.sortingOrder, DepthOrder(feet - 4)) << "but behind whoever stands nearer";
   }
 }
 

@@ -4,6 +4,7 @@
 #include "frontend/cards/card_progress.h"
 #include "frontend/fake_services.h"
 #include "frontend/scene_index.h"
+#include "platform/animation/animator.h"
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
 #include "shared/store_keys.h"
@@ -84,6 +85,7 @@ TEST_F(StartMenu, FollowsEachStartSceneOnTimeAndAfterItsSounds) {
 
 TEST_F(StartMenu, TheSplashSaysLoadingASecondAfterTheHeadAppears) {
   ASSERT_TRUE(WaitUntil([&] { return Shows("headImage"); }, 4s));
+  EXPECT_TRUE(CurrentScene().Get<Animator>("headImage").enabled) << "the head shows still";
   Wait(0.9s);
   EXPECT_FALSE(Shows("loadText"));
   Wait(0.2s);
@@ -123,10 +125,12 @@ TEST_F(StartMenu, LoadsTheSceneThatWasChosenLastBehindTheLoadingPicture) {
       {"templesButton", "TEMPLES TOWN"}};
   int index = 2;
   const auto starts = [&](std::string_view button) {
+    Wait(1s);  // for the clicks of the choice to die away
     Tap(button);
     EXPECT_TRUE(Shows("loadingImage"));
     Frame();
     EXPECT_EQ(game.SceneIndex(), index++);
+    EXPECT_THAT(Sounds(), Contains("Click")) << "it rings on after the menu has gone";
     Load(1);
   };
   Load(1);
@@ -177,19 +181,28 @@ TEST_F(StartMenu, TheAlbumTurnsThroughItsFivePagesAndBack) {
       for (int card = first; card < first + 9; ++card) cards.push_back(card);
     }
     EXPECT_EQ(CardsShown(), cards) << "page " << page;
+    EXPECT_FALSE(Shows("foot")) << "the menu's buttons under the album";
+    EXPECT_THAT(Sounds(), Contains("Click"));
   };
   OpenMenu();
   int page = 0;
   for (const char* next :
        {"cardsMenuButton", "nextPageButton", "nextPageButton2", "nextPageButton3", "nextPageButton4"}) {
+    Wait(1s);  // for the last click to die away
     Tap(next);
     expectPage(++page);
   }
   for (const char* previous :
        {"previousPageButton4", "previousPageButton3", "previousPageButton2", "previousPageButton"}) {
+    Wait(1s);
     Tap(previous);
     expectPage(--page);
   }
+  const auto middle = [&](std::string_view name) {
+    return CurrentScene().Get<RectTransform>(name).OnCanvas().Centre().x;
+  };
+  EXPECT_NEAR(middle("card1Button") + middle("card12Button"), 2 * middle("book"), 1)
+      << "the leaves are alike";
 }
 
 TEST_F(StartMenu, TheAlbumShowsAGottenCardsFaceAndALockedCardsGoalAndProgress) {
@@ -232,6 +245,7 @@ TEST_F(StartMenu, VolumesActAtOnceAndLastOnlyWhenSaved) {
     EXPECT_NEAR(game.mixer.Volume(AudioGroup::Music), kept, 0.1);
   }
   EXPECT_NEAR(game.store.Get(keys::musicVolume), Mixer::silence / 2, 0.1);
+  EXPECT_EQ(game.store.Get(keys::sfxVolume), Mixer::silence) << "from its own slider";
 }
 
 TEST_F(StartMenu, OpensTheSocialPage) {

@@ -1,5 +1,7 @@
 #include "scenes/map_events.h"
 
+#include <set>
+
 #include "mapevents/balls.h"
 #include "mapevents/bombs.h"
 #include "mapevents/brain_rain.h"
@@ -8,6 +10,7 @@
 #include "mapevents/temples.h"
 #include "mapevents/winter.h"
 #include "play/arena_play.h"
+#include "shared/depth.h"
 #include "shared/effects.h"
 
 namespace morvane {
@@ -175,12 +178,23 @@ TEST(Bombs, KillOnTheTargetAndSpareWhoStandsJustOutsideIt) {
   EventPlay play(sceneIndex::city);
   play.StartEvent();
   const Vec2 target = play.Await<ExplossionObject>().object.Position() + ExplossionObject::drop;
-  EXPECT_THAT(play.map.Spots("bombTargets"), Contains(target));
+  const auto targets = play.map.Spots("bombTargets");
+  EXPECT_THAT(targets, Contains(target));
   for (const Vec2 outside : {Vec2{0, -9}, Vec2{0, 9}, Vec2{15, 0}}) play.StandAt(target + outside);
   EXPECT_EQ(play.CardProgressOf(11), 0);
   play.StandAt(target + Vec2{0, -7});
   EXPECT_TRUE(play.WaitUntil([&] { return play.player.death; }, 1s));
   EXPECT_EQ(play.CardProgressOf(11), 1);
+
+  // Every other target belongs to the second of the two layouts.
+  const auto layoutOf = [&](Vec2 hit) { return (std::ranges::find(targets, hit) - targets.begin()) % 2; };
+  std::set<std::ptrdiff_t> layouts{layoutOf(target)};
+  for (std::uint32_t seed = 2; seed < 8 && layouts.size() < 2; ++seed) {
+    EventPlay other(sceneIndex::city, seed);
+    other.StartEvent();
+    layouts.insert(layoutOf(other.Await<ExplossionObject>().object.Position() + ExplossionObject::drop));
+  }
+  EXPECT_THAT(layouts, SizeIs(2)) << "one layout of targets, always";
 }
 
 TEST(Brains, AreHarmlessUntilTheyLandAndThenKillAtATouch) {
@@ -240,9 +254,11 @@ TEST(Jellies, ThatNobodyTookDoNotRestartTheDrop) {
 TEST(Fireballs, LeavePuddlesThatGiveTheirColourAndBurnOut) {
   EventPlay play(sceneIndex::rocks);
   play.StartEvent();
+  EXPECT_TRUE(play.WaitUntil([&] { return testing::Value(play.Sounds(), Contains("FireBallRain")); }, 1s));
   play.Wait(5s);
   EXPECT_THAT(play.scene.WithTag(Tag::Fire), SizeIs(9));
   EXPECT_THAT(play.scene.WithTag(Tag::Jelly), SizeIs(4));
+  EXPECT_EQ(play.Shown("FireBallMarker"), 0) << "a landing stays marked under its puddle";
 
   const Team other = Traits(*TeamOf(play.player.zombieColor)).eats;
   play.StandAt(play.map.Spots("fireballs" + std::string(Traits(other).name))[4]);
@@ -283,6 +299,19 @@ TEST(Temples, ASwitchSpringsItsTrapForFiveSecondsButOnlyDuringTheEvent) {
 
   play.StandAt(play.map.Spots("spikes").front());
   EXPECT_TRUE(play.WaitUntil([&] { return play.player.death; }, 1s));
+
+  for (const SpikeBed* bed : play.scene.All<SpikeBed>()) {
+    Vec2 drawn;
+    for (const Object* tile : bed->object.Children())
+      drawn += tile->Position() / bed->object.Children().size();
+    EXPECT_NEAR(drawn.x, bed->collider.Bounds().Centre().x, 0.1f) << "the spikes are drawn where they kill";
+    EXPECT_NEAR(drawn.y, bed->object.Position().y, 0.1f) << "around their spot";
+  }
+  const Object& guardian = play.scene.Get("guardian");
+  for (const Object* eye : play.scene.Get("Eyes").Children()) {
+    ASSERT_LT((eye->Position() - guardian.Position()).Length(), 10);
+    EXPECT_GT(eye->Get<SpriteRenderer>().sortingOrder, DepthOrder(guardian.Position().y)) << "behind him";
+  }
 }
 
 TEST(Temples, DartsPoisonAlongBothAlleys) {
@@ -291,6 +320,8 @@ TEST(Temples, DartsPoisonAlongBothAlleys) {
     const Vec2 base = play.map.Spots("dartStatues")[statue];
     play.StandAt({base.x < 0 ? base.x + 20 : base.x - 20, base.y});
     EXPECT_TRUE(play.WaitUntil([&] { return play.player.object.layer == Layer::Poisoned; }, 21s)) << statue;
+    for (const Object* dart : play.scene.WithTag(Tag::Dart))
+      EXPECT_EQ(dart->Get<RigidBody>().Velocity().y, 0) << "it flies along its alley";
     play.Wait(10s);
     EXPECT_THAT(play.scene.WithTag(Tag::Dart), SizeIs(0));
   }

@@ -10,6 +10,7 @@ namespace morvane {
 namespace {
 
 using testing::AnyOf;
+using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::SizeIs;
@@ -69,7 +70,13 @@ TEST(PirateShips, ComeInPairsOnceInEachCycleAndLeaveNothingBehind) {
 
     // One fires for nobody, and the other waits in vain.
     play.event.StartShipShot(pair.front());
+    EXPECT_THAT(play.Sounds(), Contains("CannonWick"));
     EXPECT_TRUE(play.AwaitShot(6s));
+    const PirateShip& leaving = play.event.Ship(pair.back());
+    ASSERT_TRUE(play.WaitUntil([&] { return leaving.shipResetActive; }, 30s));
+    const float from = leaving.object.Position().x;
+    play.Wait(1s);
+    EXPECT_NEAR(std::abs(leaving.object.Position().x - from), 15, 1) << "it sails out at its own pace";
     EXPECT_TRUE(play.WaitUntil([&] { return play.Ships(underWay).empty(); }, 55s));
     EXPECT_THAT(play.Ships(showing), IsEmpty());
     EXPECT_THAT(play.Balls(), IsEmpty());
