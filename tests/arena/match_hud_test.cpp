@@ -59,6 +59,9 @@ TEST_F(MatchHud, TheKeysSteerWithinTheDeadZoneAndASwipeEndsWithItsMode) {
   game.input.PointerDown(5, {600, 300});
   game.input.PointerUp(5, {601.5f, 295});
   EXPECT_EQ(Stick(), (Vec2{-1, 0.5f}));
+  game.input.PointerDown(5, {600, 300});
+  game.input.PointerUp(5, {602, 302});
+  EXPECT_EQ(Stick(), (Vec2{0.2f, -0.2f})) << "a push of 0.2 already steers";
   game.input.axes = {};
   Tap("optionsButton");
   Tap("OptionsControl3");
