@@ -77,6 +77,16 @@ TEST_F(WindowInput, OneFingerSteersWhileAnotherPressesAButton) {
   ExpectNear(Stick(), {});
 }
 
+TEST_F(WindowInput, TheGameRunsUntilTheWindowIsClosed) {
+  SDL_Event quit{};
+  quit.type = SDL_QUIT;
+  SDL_PushEvent(&quit);
+  alarm(10);  // a window that stays open would run for ever
+  window->Run(game);
+  alarm(0);
+  EXPECT_GE(game.Now(), framePeriod);
+}
+
 TEST_F(WindowInput, OpensAtTheLargestSizeOfItsShapeThatTheDisplayHasRoomFor) {
   EXPECT_EQ(window->PixelSize(), (Vec2{1024, 576})) << "on the dummy driver's display of 1024x768";
   struct Case {
