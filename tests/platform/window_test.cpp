@@ -75,6 +75,13 @@ TEST_F(WindowInput, OneFingerSteersWhileAnotherPressesAButton) {
   ExpectNear(Stick(), {0, -1});
   Send(Finger(SDL_FINGERUP, 0, thumb + Vec2{0, 20}));
   ExpectNear(Stick(), {});
+
+  // A finger whose lifting was lost steers afresh from where it lands next.
+  Send(Finger(SDL_FINGERDOWN, 0, thumb));
+  Send(Finger(SDL_FINGERMOTION, 0, thumb + Vec2{0, 20}));
+  Send(Finger(SDL_FINGERDOWN, 0, thumb + Vec2{100, 0}));
+  Send(Finger(SDL_FINGERMOTION, 0, thumb + Vec2{103, 0}));
+  ExpectNear(Stick(), {0.3f, 0});
 }
 
 TEST_F(WindowInput, TheGameRunsUntilTheWindowIsClosed) {
