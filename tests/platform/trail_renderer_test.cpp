@@ -5,17 +5,6 @@
 namespace morvane {
 namespace {
 
-/// Whether a triangle of the picture covers the point.
-bool Covers(const DrawList& picture, Vec2 point) {
-  const auto& corners = picture.Vertices();
-  for (std::size_t i = 0; i + 2 < corners.size(); i += 3) {
-    const Vec2 a = corners[i].position, b = corners[i + 1].position, c = corners[i + 2].position;
-    const float ab = (b - a).Cross(point - a), bc = (c - b).Cross(point - b), ca = (a - c).Cross(point - c);
-    if ((ab > 0 && bc > 0 && ca > 0) || (ab < 0 && bc < 0 && ca < 0)) return true;
-  }
-  return false;
-}
-
 TEST(TrailRenderer, IsItsWidthBehindItsObjectNarrowsToNothingInItsTimeAndSkipsAJump) {
   EmptyGame play;
   constexpr Vec2 start{0,
@@ -46,20 +35,20 @@ TEST(TrailRenderer, IsItsWidthBehindItsObjectNarrowsToNothingInItsTimeAndSkipsAJ
                        {{0.5f, -0.25f}, true},
                        {{0.5f, 0.45f}, false},
                        {{-0.5f, 0}, false}}) {
-    EXPECT_EQ(Covers(drawn(), start + c.point), c.covered) << c.point.x << ", " << c.point.y;
+    EXPECT_EQ(Covers(drawn().Vertices(), start + c.point), c.covered) << c.point.x << ", " << c.point.y;
   }
 
   play.Wait(1.1s);
-  EXPECT_FALSE(Covers(drawn(), start + Vec2{48.5f, 0.9f}));
+  EXPECT_FALSE(Covers(drawn().Vertices(), start + Vec2{48.5f, 0.9f}));
 
   for (int frame = 0; frame < 5; ++frame) {
     play.Frame();
     runner.MoveBy({1, 0});
   }
-  EXPECT_TRUE(Covers(drawn(), start + Vec2{53.5f, 0.75f}));
+  EXPECT_TRUE(Covers(drawn().Vertices(), start + Vec2{53.5f, 0.75f}));
   runner.MoveBy({20, 0});
   play.Frame();
-  EXPECT_FALSE(Covers(drawn(), start + Vec2{65, 0.3f}));
+  EXPECT_FALSE(Covers(drawn().Vertices(), start + Vec2{65, 0.3f}));
 }
 
 }  // namespace
