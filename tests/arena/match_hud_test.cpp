@@ -156,6 +156,13 @@ TEST_F(MatchHud, EachCardGottenIsShownInItsOwnTurn) {
       EXPECT_THAT(Sounds(), testing::Contains("CardGottenSoundOrange"));
     }
   }
+  // Two runs of cards have a sound of their own.
+  for (const auto& [card, orange] :
+       {std::pair{45, false}, {46, true}, {54, true}, {55, false}, {72, false}, {73, true}}) {
+    Wait(10.1s);
+    hud->GetCard(card);
+    EXPECT_THAT(Sounds(), testing::Contains(orange ? "CardGottenSoundOrange" : "CardGottenSound")) << card;
+  }
 }
 
 TEST_F(MatchHud, TheMinimapShowsTheWholeArenaAndHidesTheEaten) {
