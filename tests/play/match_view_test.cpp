@@ -107,7 +107,7 @@ TEST(FollowCamera, DeathShowsTheEaterAtItsLevelsSizeAndARespawnCutsBackToTheFirs
   EXPECT_EQ(view.camera.follow.Get(), &view.player.object);
 }
 
-TEST(PlayerMover, PoisonTurnsTheSteeringRound) {
+TEST(PlayerMover, PoisonTurnsTheSteeringRoundAndTheZombieWalksEitherWay) {
   for (const bool poisoned : {false, true}) {
     MatchView view;
     if (poisoned) view.player.object.Get<ClassicStates>().StartPoison();
@@ -117,6 +117,7 @@ TEST(PlayerMover, PoisonTurnsTheSteeringRound) {
     const Vec2 way = (view.player.object.Position() - start) * (poisoned ? -1.0f : 1.0f);
     EXPECT_GT(way.x, 1) << poisoned;
     EXPECT_GT(way.y, 0.5f) << poisoned;
+    EXPECT_EQ(view.player.figure.zombieAnimator.StateName(), "walk") << poisoned;
   }
 }
 
