@@ -1,0 +1,28 @@
+#include "platform/game.h"
+#include "support.h"
+
+namespace morvane {
+namespace {
+
+TEST(DrawList, ASlicedPictureFillsItsBoxInNineCellsAndKeepsItsBorders) {
+  EmptyGame play;
+  DrawList picture;
+  picture.Restart({1280, 720});
+  picture.AddSliced(play.game.art.Get("ui/buttonGreen"), {{100, 100}, {700, 400}}, {}, colors::white);
+  std::vector<Rect> cells;
+  const auto& corners = picture.Vertices();
+  for (std::size_t i = 0; i + 2 < corners.size(); i += 6)
+    cells.push_back({corners[i].position, corners[i + 2].position});
+
+  // The button's border is 30 wide.
+  constexpr std::array<float, 4> lines{100, 130, 370, 400}, columns{100, 130, 670, 700};
+  std::vector<Rect> expected;
+  for (int cell = 0; cell < 9; ++cell) {
+    const int column = cell % 3, row = cell / 3;
+    expected.push_back({{columns[column], lines[row]}, {columns[column + 1], lines[row + 1]}});
+  }
+  EXPECT_EQ(cells, expected);
+}
+
+}  // namespace
+}  // namespace morvane
