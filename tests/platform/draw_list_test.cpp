@@ -24,5 +24,29 @@ TEST(DrawList, ASlicedPictureFillsItsBoxInNineCellsAndKeepsItsBorders) {
   EXPECT_EQ(cells, expected);
 }
 
+TEST(DrawList, APartOfASpriteMovesWithThePartItHangsFrom) {
+  EmptyGame play;
+  const TempFolder folder;
+  const Clip reach(Data::Load(folder.Write("reach.toml", "length = 1\narmBack.x = [40, 40]")));
+  const Sprite& grut = play.game.art.Get("characters/bigGrut");
+  const auto drawn = [&](const Pose& pose) {
+    DrawList picture;
+    picture.Restart({1, 1});
+    picture.clip = {{-1000, -1000}, {1000, 1000}};
+    picture.AddSprite(grut, {}, colors::white, pose);
+    return picture.Vertices();
+  };
+  const auto resting = drawn({}), reaching = drawn({&reach});
+  const auto shift = [&](std::string_view part) {
+    const auto index = static_cast<std::size_t>(std::ranges::find(grut.parts, part, &Sprite::Part::name) -
+                                                grut.parts.begin());
+    return reaching[6 * index].position - resting[6 * index].position;
+  };
+  ASSERT_EQ(grut.parts.front().name, "armBack");
+  EXPECT_GT(shift("armBack").Length(), 0.1f);
+  EXPECT_LT((shift("armBackHand") - shift("armBack")).Length(), 1e-3f);
+  EXPECT_EQ(shift("torso"), Vec2{});
+}
+
 }  // namespace
 }  // namespace morvane
