@@ -28,6 +28,9 @@ TEST_F(SoundDevice, TakesEachGroupsVolumeAndHoldsEverythingWhileHidden) {
   game.mixer.SetVolume(AudioGroup::Effects, -12);
   moans.volume = 0.5f;
   Frame();
+  int channels = 0;
+  Mix_QuerySpec(nullptr, nullptr, &channels);
+  EXPECT_EQ(channels, 2) << "in stereo";
   EXPECT_EQ(Mix_VolumeMusic(-1), 65);
   EXPECT_EQ(std::pair(Mix_Volume(0, -1), Mix_Volume(1, -1)), std::pair(33, 17));
 
