@@ -48,5 +48,18 @@ TEST(DrawList, APartOfASpriteMovesWithThePartItHangsFrom) {
   EXPECT_EQ(shift("torso"), Vec2{});
 }
 
+TEST(DrawList, ASpriteDrawnSmallerTakesASmallerCopyOfItsPicture) {
+  EmptyGame play;
+  const Sprite::Part& arm = play.game.art.Get("characters/bigGrut").parts.front();
+  for (const auto& [pixelsPerTexel, level] : {std::pair{1.0f, 0}, {0.45f, 1}, {0.2f, 2}}) {
+    DrawList picture;
+    picture.Restart({1, 1});
+    picture.clip = {{-1000, -1000}, {1000, 1000}};
+    const float scale = pixelsPerTexel * arm.texels.Size().x / arm.box.Size().x;
+    picture.AddSprite(play.game.art.Get("characters/bigGrut"), Affine::Scale({scale, scale}), colors::white);
+    EXPECT_EQ(picture.Pieces().front().texture, &(*arm.page)[level]) << pixelsPerTexel;
+  }
+}
+
 }  // namespace
 }  // namespace morvane
