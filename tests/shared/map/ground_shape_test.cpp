@@ -36,6 +36,10 @@ TEST(GroundShape, PaintsAPathOrAnAreaWhereItLiesAndNowhereElse) {
     EXPECT_EQ(shape.Contains(c.point), c.inside);
     EXPECT_EQ(Covers(shape.triangles, c.point), c.inside);
   }
+  const GroundShape edged(Data::Load(folder.Write(
+      "shape.toml",
+      "smooth = false\nfill = '#808080'\nedge = '#404040'\nedgeWidth = 1\npoints = " + std::string(area))));
+  EXPECT_TRUE(Covers(edged.triangles, {-0.5f, 5}) && !edged.Contains({-0.5f, 5})) << "an edge lies around it";
 }
 
 }  // namespace
