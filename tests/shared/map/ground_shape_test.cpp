@@ -12,18 +12,23 @@ TEST(GroundShape, PaintsAPathOrAnAreaWhereItLiesAndNowhereElse) {
     Vec2 point;
     bool inside;
   };
-  // A path of width 2 that turns a corner, with round ends, and an area with a corner cut out of it, given
-  // either way round.
-  constexpr std::string_view path = "[[0, 0], [10, 0], [10, 10]]\nwidth = 2",
+  // A path of width 2 that turns a corner, with round ends, a ring of one, and an area with a corner cut out
+  // of it, given either way round.
+  constexpr std::string_view path = "[[0, 0], [5, 0], [10, 0], [10, 5], [10, 10]]\nwidth = 2",
+                             ring = "[[0, 0], [10, 0], [10, 10], [0, 10], [0, 0]]\nwidth = 2",
                              area = "[[0, 0], [10, 0], [10, 4], [4, 4], [4, 10], [0, 10]]",
                              clockwise = "[[0, 10], [4, 10], [4, 4], [10, 4], [10, 0], [0, 0]]";
-  for (const Case c : {Case{path, {5, 0.5f}, true},
-                       {path, {5, -0.5f}, true},
-                       {path, {5, 1.5f}, false},
-                       {path, {10.5f, 5}, true},
+  for (const Case c : {Case{path, {2.5f, 0.5f}, true},
+                       {path, {2.5f, -0.5f}, true},
+                       {path, {2.5f, 1.5f}, false},
+                       {path, {10.5f, 2.5f}, true},
                        {path, {5, 5}, false},
                        {path, {-0.8f, 0}, true},
                        {path, {-1.2f, 0}, false},
+                       {path, {10.5f, 9.5f}, true},
+                       {ring, {5, 0.5f}, true},
+                       {ring, {0.5f, 5}, true},
+                       {ring, {5, 5}, false},
                        {area, {2, 8}, true},
                        {area, {8, 2}, true},
                        {area, {7, 7}, false},
