@@ -1,3 +1,5 @@
+#include <set>
+
 #include "arena/rival/zombie_main_aisp.h"
 #include "play/arena_play.h"
 #include "shared/depth.h"
@@ -185,11 +187,13 @@ TEST(DepthSorting, TheFeetAndThePlayersRingSitWhereEachLevelAndFacingPutsThem) {
   MatchView view;
   ArenaPlayer& player = view.player;
   const Object& ring = player.figure.ring->object;
+  std::set<const Sprite*> looks;
   for (int level = 1; level <= topLevel; ++level) {
     SCOPED_TRACE(testing::Message() << "level " << level);
     const Row& row = rows[level - 1];
     view.GrowTo(level);
     view.RaiseRivalTo(level);
+    looks.insert(player.figure.zombieAnimator.CurrentSprite());
     const Vec2 playerFeet = level == topLevel ? Vec2{2, -8.6f} : row.feet;
     EXPECT_TRUE(Near(view.PlayerFeet(), playerFeet));
     EXPECT_TRUE(Near(view.rival.order->GroundPosition() - view.rival.object.Position(), row.feet));
@@ -201,6 +205,7 @@ TEST(DepthSorting, TheFeetAndThePlayersRingSitWhereEachLevelAndFacingPutsThem) {
           << "facing right " << right;
     }
   }
+  EXPECT_EQ(looks.size(), topLevel) << "each level a form of its own";
 }
 
 TEST(DepthSorting, TheYetiKeepsTheFeetOfTheLevelItBeganAtUntilTheNextLevelUpAfterIt) {
