@@ -40,4 +40,15 @@ inline auto FailsWith(const std::string& text) {
   return testing::ThrowsMessage<std::exception>(testing::HasSubstr(text));
 }
 
+/// Whether one of the triangles, three corners to each, covers the point.
+template <class Corners>
+bool Covers(const Corners& corners, Vec2 point) {
+  for (std::size_t i = 0; i + 2 < corners.size(); i += 3) {
+    const Vec2 a = corners[i].position, b = corners[i + 1].position, c = corners[i + 2].position;
+    const float ab = (b - a).Cross(point - a), bc = (c - b).Cross(point - b), ca = (a - c).Cross(point - c);
+    if ((ab > 0 && bc > 0 && ca > 0) || (ab < 0 && bc < 0 && ca < 0)) return true;
+  }
+  return false;
+}
+
 }  // namespace morvane

@@ -59,6 +59,9 @@ TEST_F(MatchHud, TheKeysSteerWithinTheDeadZoneAndASwipeEndsWithItsMode) {
   game.input.PointerDown(5, {600, 300});
   game.input.PointerUp(5, {601.5f, 295});
   EXPECT_EQ(Stick(), (Vec2{-1, 0.5f}));
+  game.input.PointerDown(5, {600, 300});
+  game.input.PointerUp(5, {602, 302});
+  EXPECT_EQ(Stick(), (Vec2{0.2f, -0.2f})) << "a push of 0.2 already steers";
   game.input.axes = {};
   Tap("optionsButton");
   Tap("OptionsControl3");
@@ -153,6 +156,13 @@ TEST_F(MatchHud, EachCardGottenIsShownInItsOwnTurn) {
     if (m.at == 22.1s) {
       EXPECT_THAT(Sounds(), testing::Contains("CardGottenSoundOrange"));
     }
+  }
+  // Two runs of cards have a sound of their own.
+  for (const auto& [card, orange] :
+       {std::pair{45, false}, {46, true}, {54, true}, {55, false}, {72, false}, {73, true}}) {
+    Wait(10.1s);
+    hud->GetCard(card);
+    EXPECT_THAT(Sounds(), testing::Contains(orange ? "CardGottenSoundOrange" : "CardGottenSound")) << card;
   }
 }
 

@@ -39,6 +39,9 @@ TEST_F(MatchMenu, PlayStartsOneMatchWithTheChosenNickAndCharacter) {
   Tap("nameInput");
   Type("GameManager");
   Tap("boogirlButton");
+  Wait(0.1s);
+  EXPECT_EQ(Get<Animator>("boogirlButton").StateName(), "chosen");
+  EXPECT_EQ(Get<Animator>("spookidButton").StateName(), "passedOver");
   Tap("optionsButton");
   EXPECT_FALSE(CanTap("playButton"));
   EXPECT_FALSE(CanTap("menuButton"));

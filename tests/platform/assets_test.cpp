@@ -21,6 +21,9 @@ TEST(Data, AnErrorNamesTheFileTheLineAndWhatWasExpected) {
     EXPECT_THAT([&] { Animations(folder.path, art).Controller("a"); }, FailsWith(error));
   }
   EXPECT_THAT([&] { Data::Load(folder.path / "gone.toml"); }, FailsWith("gone.toml: the file is missing"));
+  const Data place = Data::Load(folder.Write("place.toml", "kind = 'well'\ncount = 2.5"));
+  EXPECT_THAT([&] { place["count"].Int(); },
+              FailsWith("place.toml:2: expected a whole number for \"count\""));
 }
 
 TEST(Animations, EveryControllerOfTheGameCanBeRead) {

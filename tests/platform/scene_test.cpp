@@ -30,6 +30,17 @@ TEST(Scene, StepsFollowTheGameSpeedAndFramesDoNot) {
   EXPECT_NEAR(counter.steps, 145, 1);
 }
 
+TEST(Object, AChildIsPlacedInTheWorldThroughItsParentsPlaceAndScale) {
+  EmptyGame play;
+  Object& parent = play.scene.Create("parent");
+  parent.SetPosition({10, -20});
+  parent.scale = {2, 0.5f};
+  Object& child = parent.AddChild("child", {1, 4});
+  EXPECT_EQ(child.Position(), (Vec2{12, -18}));
+  child.SetPosition({});
+  EXPECT_EQ(child.LocalPosition(), (Vec2{-5, 40}));
+}
+
 TEST(Scene, DelayedCallsRunInOrderWhileDisabledAndCanBeCancelledOrDie) {
   EmptyGame play;
   std::vector<std::string> log;

@@ -105,9 +105,22 @@ TEST(Store, TwoCopiesShareOneFile) {
   second.Set(nick, "second");
   first.Commit();
   second.Commit();
+
+  // A copy in the middle of a commit holds the file for a moment: the other says nothing and saves later.
+  sqlite3* busy = nullptr;
+  sqlite3_open((folder.path / "morvane.db").c_str(), &busy);
+  sqlite3_exec(busy, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+  first.Set(volume, -3.0f);
+  first.Commit();
+  sqlite3_exec(busy, "COMMIT", nullptr, nullptr, nullptr);
+  sqlite3_close(busy);
+  EXPECT_FALSE(first.CannotSave());
+  first.Commit();
+
   const Store later(folder.path);
   EXPECT_EQ(later.Get(count), 1);
   EXPECT_EQ(later.Get(nick), "second");
+  EXPECT_EQ(later.Get(volume), -3.0f);
 }
 
 TEST(Store, AFullDiskOrAReadOnlyFolderGivesOneWarningAndPlayGoesOn) {

@@ -75,6 +75,23 @@ TEST_F(WindowInput, OneFingerSteersWhileAnotherPressesAButton) {
   ExpectNear(Stick(), {0, -1});
   Send(Finger(SDL_FINGERUP, 0, thumb + Vec2{0, 20}));
   ExpectNear(Stick(), {});
+
+  // A finger whose lifting was lost steers afresh from where it lands next.
+  Send(Finger(SDL_FINGERDOWN, 0, thumb));
+  Send(Finger(SDL_FINGERMOTION, 0, thumb + Vec2{0, 20}));
+  Send(Finger(SDL_FINGERDOWN, 0, thumb + Vec2{100, 0}));
+  Send(Finger(SDL_FINGERMOTION, 0, thumb + Vec2{103, 0}));
+  ExpectNear(Stick(), {0.3f, 0});
+}
+
+TEST_F(WindowInput, TheGameRunsUntilTheWindowIsClosed) {
+  SDL_Event quit{};
+  quit.type = SDL_QUIT;
+  SDL_PushEvent(&quit);
+  alarm(10);  // a window that stays open would run for ever
+  window->Run(game);
+  alarm(0);
+  EXPECT_GE(game.Now(), framePeriod);
 }
 
 TEST_F(WindowInput, OpensAtTheLargestSizeOfItsShapeThatTheDisplayHasRoomFor) {
@@ -120,15 +137,20 @@ TEST_F(WindowInput, TheGamePadsLeftStickSteersOutsideItsDeadZoneAndTheCrossWithi
   }
 }
 
-/// A pad made up by SDL, held as it is told, for as long as the test keeps it.
+/// A pad made up by SDL, held as it is told, for as long as the test keeps it. An unknown one is no game pad
+/// to SDL until it learns how to read it.
 class HeldPad {
  public:
   explicit HeldPad(std::initializer_list<std::pair<SDL_GameControllerAxis, Sint16>> axes,
-                   std::initializer_list<SDL_GameControllerButton> buttons = {}) {
+                   std::initializer_list<SDL_GameControllerButton> buttons = {}, bool known = true) {
     SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");  // the window that nobody sees has no focus
-    const int device = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, SDL_CONTROLLER_AXIS_MAX,
-                                                 SDL_CONTROLLER_BUTTON_MAX, 0);
-    joystick = SDL_JoystickOpen(device);
+    SDL_VirtualJoystickDesc made{};
+    made.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
+    made.type = known ? SDL_JOYSTICK_TYPE_GAMECONTROLLER : SDL_JOYSTICK_TYPE_UNKNOWN;
+    made.naxes = SDL_CONTROLLER_AXIS_MAX;
+    made.nbuttons = SDL_CONTROLLER_BUTTON_MAX;
+    if (!known) made.vendor_id = made.product_id = 0x1234;  // what SDL ties a way of reading it to
+    joystick = SDL_JoystickOpen(SDL_JoystickAttachVirtualEx(&made));
     for (const auto& [axis, value] : axes) SDL_JoystickSetVirtualAxis(joystick, axis, value);
     for (const auto button : buttons) SDL_JoystickSetVirtualButton(joystick, button, SDL_PRESSED);
     SDL_JoystickUpdate();
@@ -136,6 +158,22 @@ class HeldPad {
   HeldPad(const HeldPad&) = delete;
   HeldPad& operator=(const HeldPad&) = delete;
   ~HeldPad() { PullOut(); }
+
+  /// Teaches SDL to read it as a game pad whose controls are numbered as SDL numbers them.
+  void MakeKnown() const {
+    std::array<char, 33> guid{};
+    SDL_JoystickGetGUIDString(SDL_JoystickGetGUID(joystick), guid.data(), guid.size());
+    std::string mapping = guid.data() + std::string(",Learnt pad");
+    for (int axis = 0; axis < SDL_CONTROLLER_AXIS_MAX; ++axis) {
+      mapping += std::string(",") + SDL_GameControllerGetStringForAxis(SDL_GameControllerAxis(axis)) + ":a" +
+                 std::to_string(axis);
+    }
+    for (int button = 0; button < SDL_CONTROLLER_BUTTON_MAX; ++button) {
+      mapping += std::string(",") + SDL_GameControllerGetStringForButton(SDL_GameControllerButton(button)) +
+                 ":b" + std::to_string(button);
+    }
+    SDL_GameControllerAddMapping(mapping.c_str());
+  }
 
   void PullOut() {
     if (!joystick) return;
@@ -156,12 +194,14 @@ TEST_F(WindowInput, APadIsReadAsItIsHeldWhenItConnectsAndSteersNothingOncePulled
     event.type = type;
     return event;
   };
+  // A pad that SDL cannot read is passed over.
+  HeldPad tilted({{SDL_CONTROLLER_AXIS_LEFTX, 16384}, {SDL_CONTROLLER_AXIS_LEFTY, -16384}}, {}, false);
   HeldPad crossHeld({}, {SDL_CONTROLLER_BUTTON_DPAD_LEFT});
   Send(deviceEvent(SDL_CONTROLLERDEVICEADDED));
   ExpectNear(game.input.axes, {-1, 0});
 
-  // Another pad plugged in leaves the one in use alone.
-  HeldPad tilted({{SDL_CONTROLLER_AXIS_LEFTX, 16384}, {SDL_CONTROLLER_AXIS_LEFTY, -16384}});
+  // Another pad that comes, even one listed ahead of it, leaves the one in use alone.
+  tilted.MakeKnown();
   Send(deviceEvent(SDL_CONTROLLERDEVICEADDED));
   ExpectNear(game.input.axes, {-1, 0});
 

@@ -106,6 +106,11 @@ TEST(ClassicMatch, OneTouchIsOneKillAtEveryLevelAndFacing) {
     ASSERT_TRUE(prey.death);
     ASSERT_EQ(std::tuple(duel.player.kills, duel.player.zombieLevel, duel.player.zombieScore),
               std::tuple(kill, level, score));
+    if (kill == 1) {
+      duel.Wait(5s);  // the score shown counts up to the new one, in yellow, and stops there
+      EXPECT_EQ(duel.Texts().at("ScoreUI"), "SCORE: 200");
+      EXPECT_EQ(duel.CurrentScene().Get<Text>("ScoreUI").color, colors::red);
+    }
   }
   EXPECT_EQ(duel.Stored("GameKills"), 78);
   EXPECT_EQ(duel.Stored("PlayerScore"), score);

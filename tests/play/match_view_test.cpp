@@ -1,3 +1,5 @@
+#include <set>
+
 #include "arena/rival/zombie_main_aisp.h"
 #include "play/arena_play.h"
 #include "shared/depth.h"
@@ -107,7 +109,7 @@ TEST(FollowCamera, DeathShowsTheEaterAtItsLevelsSizeAndARespawnCutsBackToTheFirs
   EXPECT_EQ(view.camera.follow.Get(), &view.player.object);
 }
 
-TEST(PlayerMover, PoisonTurnsTheSteeringRoundForNineSeconds) {
+TEST(PlayerMover, PoisonTurnsTheSteeringRoundForNineSecondsAndTheZombieWalksEitherWay) {
   // When a half-second push begins, counted from the dart, and whether the zombie is poisoned all through it.
   for (const auto& [from, poisoned] : {std::pair{0.0s, true}, {8.45s, true}, {9.05s, false}}) {
     SCOPED_TRACE(testing::Message() << "from " << from.count() << " s");
@@ -122,6 +124,7 @@ TEST(PlayerMover, PoisonTurnsTheSteeringRoundForNineSeconds) {
     EXPECT_GT(way.x, 1);
     EXPECT_GT(way.y, 0.5f);
     EXPECT_EQ(view.player.object.layer, poisoned ? Layer::Poisoned : Layer::Red) << "eaten by anyone";
+    EXPECT_EQ(view.player.figure.zombieAnimator.StateName(), "walk");
   }
 }
 
@@ -189,11 +192,13 @@ TEST(DepthSorting, TheFeetAndThePlayersRingSitWhereEachLevelAndFacingPutsThem) {
   MatchView view;
   ArenaPlayer& player = view.player;
   const Object& ring = player.figure.ring->object;
+  std::set<const Sprite*> looks;
   for (int level = 1; level <= topLevel; ++level) {
     SCOPED_TRACE(testing::Message() << "level " << level);
     const Row& row = rows[level - 1];
     view.GrowTo(level);
     view.RaiseRivalTo(level);
+    looks.insert(player.figure.zombieAnimator.CurrentSprite());
     const Vec2 playerFeet = level == topLevel ? Vec2{2, -8.6f} : row.feet;
     EXPECT_TRUE(Near(view.PlayerFeet(), playerFeet));
     EXPECT_TRUE(Near(view.rival.order->GroundPosition() - view.rival.object.Position(), row.feet));
@@ -205,6 +210,7 @@ TEST(DepthSorting, TheFeetAndThePlayersRingSitWhereEachLevelAndFacingPutsThem) {
           << "facing right " << right;
     }
   }
+  EXPECT_EQ(looks.size(), topLevel) << "each level a form of its own";
 }
 
 TEST(DepthSorting, TheYetiKeepsTheFeetOfTheLevelItBeganAtUntilTheNextLevelUpAfterIt) {
