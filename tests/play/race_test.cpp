@@ -516,6 +516,9 @@ TEST(Race, EachRacerIsImmuneForTenSecondsFromThirteenAfterItIsMade) {
   for (const auto& [racer, made] : {std::pair<const Racer*, double>{&race.Player(), 0}, {&rival, 1}}) {
     EXPECT_NEAR(turned[racer][true], made + 13, race.game.FrameTime().count() + 0.01) << racer->zombieName;
     EXPECT_NEAR(turned[racer][false], made + 23, race.game.FrameTime().count() + 0.01) << racer->zombieName;
+    // It blinks no more: its own colour again, on its shadow.
+    EXPECT_EQ(racer->figure.zombieAnim.color, racer->zombieColor) << racer->zombieName;
+    EXPECT_TRUE(racer->figure.currentShadow.enabled) << racer->zombieName;
   }
 }
 
