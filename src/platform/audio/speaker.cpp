@@ -33,6 +33,10 @@ std::unique_ptr<Speaker> Speaker::Open(Cache& cache) {
 
 Speaker::Speaker(Cache& cache, int rate) : cache(cache), rate(rate) {
   Mix_Init(MIX_INIT_OGG);
+  // SDL picks its sample converters on their first use, and two threads that both come first can find none:
+  // the sounds decoded aside would race the music's loader for them. So they are picked here, once.
+  SDL_AudioCVT converter;
+  SDL_BuildAudioCVT(&converter, AUDIO_S16SYS, 2, rate, AUDIO_F32SYS, 2, rate);
   Mix_SetPostMix(
       [](void* self, Uint8* bytes, int size) {
         static_cast<Speaker*>(self)->Polish(reinterpret_cast<float*>(bytes),
