@@ -1,6 +1,7 @@
 #include "race/course/gates.h"
 
 #include "platform/drawing/sprite_renderer.h"
+#include "race/racers/racer.h"
 #include "shared/depth.h"
 #include "shared/effects.h"
 
@@ -9,7 +10,7 @@ namespace {
 
 /// A racer's feet are this far below its position, and so is the paint of its lane.
 constexpr float feetDrop = 3;
-/// How far a colour's opening reaches into the lanes beside it.
+/// How far a racer's middle may stray into the lanes beside its own and still pass its gate.
 constexpr float leeway = 3;
 
 /// The middles of equal shares of the band, each about `step` long.
@@ -66,7 +67,9 @@ void CreateCorridorPiece(Scene& scene, float x, Lane lane, Team team) {
   const Band band = BandOf(lane), ground{band.from - feetDrop, band.to - feetDrop};
   const Color color = Traits(team).color;
   Object& piece = scene.Create(std::string(Traits(team).name) + "Corridor", {x, band.Centre()});
-  AddWalls(piece, team, lane, {band.from - leeway, band.to + leeway});
+  // The walls end nearer the lane than that, as a racer's corridor collider reaches past its middle.
+  const float reach = leeway - corridorColliderRadius;
+  AddWalls(piece, team, lane, {band.from - reach, band.to + reach});
   PaintFloor(piece, {x - 130, x + 85}, ground, color);
   PaintChevrons(piece, {x - 112, x - 4}, ground, color);
   for (const float y : Spread({ground.from + 1, ground.to - 1}, 4.4f))

@@ -30,7 +30,8 @@ Racer::Racer(Object& object, bool isPlayer, float startSpread)
       raceManager(scene.Get<RaceManager>("RaceManager")),
       ranking(scene.Get<RankingRace>("RankingRace")),
       turning(object.Add<Turning>(*this)),
-      corridorsCollider(object.Add<Collider>(kinds::Corridor(Team::Red), Shape::Circle(1))),
+      corridorsCollider(
+          object.Add<Collider>(kinds::Corridor(Team::Red), Shape::Circle(corridorColliderRadius))),
       startSpread(startSpread) {
   corridorsCollider.SetEnabled(false);
 }

@@ -33,6 +33,8 @@ struct UIVariables {
 Band CorridorColliderWindow(int corridor);
 /// How far before its gate each of those begins.
 inline constexpr float colliderLead = 10;
+/// That collider is a circle about the racer's position.
+inline constexpr float corridorColliderRadius = 1;
 
 /// The rules that hold for every racer, whoever steers it. Each kind adds its own mover.
 class Racer : public Zombie {
