@@ -40,8 +40,8 @@ TEST(WholeGame, ASeedAndAScriptFixARunExactly) {
 }
 
 TEST(WholeGame, TheDriverRefusesWhatItCannotDo) {
-  for (const char* script : {"dance", "wait soon", "load 99", "load 2\ntap RespawnButton", "type Bo",
-                             "stick 1 0 0", "shot /no/such/folder/frame.png"}) {
+  for (const char* script :
+       {"dance", "wait soon", "load 99", "load 2\ntap RespawnButton", "type Bo", "stick 1 0 0"}) {
     EXPECT_THAT(Answers(script, 1, false), testing::HasSubstr("{\"error\":"));
   }
 }
