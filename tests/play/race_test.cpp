@@ -446,6 +446,24 @@ TEST(Race, AGateStopsAPlayerInTurboOnlyInTheLanesOfOtherColoursAndOnlyFromInFron
           EXPECT_LT(player.object.Position().x, gate);
         }
       }
+      if (!own) continue;
+      // Near the edge of its lane it slides round the end of a wall; further into the next lane, it meets it.
+      for (const auto& [y, through] :
+           std::initializer_list<std::pair<float, bool>>{{BandOf(lane).to + 1.5f, true},
+                                                         {BandOf(lane).to + 2.5f, false},
+                                                         {BandOf(lane).from - 1.5f, true},
+                                                         {BandOf(lane).from - 2.5f, false}}) {
+        if (!allBands.Contains(y)) continue;
+        SCOPED_TRACE(std::string(Traits(team).name) + " at " + std::to_string(y));
+        player.object.SetPosition({gate - 12, y});
+        EXPECT_EQ(race.WaitUntil(
+                      [&] {
+                        player.body.SetVelocity({40, 0});
+                        return player.object.Position().x > gate + 15;
+                      },
+                      3s),
+                  through);
+      }
     }
   }
 }

@@ -10,7 +10,7 @@ namespace {
 
 /// A racer's feet are this far below its position, and so is the paint of its lane.
 constexpr float feetDrop = 3;
-/// How far a racer's middle may stray into the lanes beside its own and still pass its gate.
+/// How far a colour's opening reaches into the lanes beside it.
 constexpr float leeway = 3;
 
 /// The middles of equal shares of the band, each about `step` long.
@@ -67,7 +67,9 @@ void CreateCorridorPiece(Scene& scene, float x, Lane lane, Team team) {
   const Band band = BandOf(lane), ground{band.from - feetDrop, band.to - feetDrop};
   const Color color = Traits(team).color;
   Object& piece = scene.Create(std::string(Traits(team).name) + "Corridor", {x, band.Centre()});
-  // The walls end nearer the lane than that, as a racer's corridor collider reaches past its middle.
+  // The collider that the walls stop is a circle about the racer's middle, so they end that much nearer the
+  // lane: a racer whose middle has strayed into another colour's lane further than the opening reaches meets
+  // a wall.
   const float reach = leeway - corridorColliderRadius;
   AddWalls(piece, team, lane, {band.from - reach, band.to + reach});
   PaintFloor(piece, {x - 130, x + 85}, ground, color);
