@@ -94,10 +94,12 @@ Tombs1Control::Tombs1Control(Object& object) : Component(object) {
   }
 }
 
+// The fourth pair stands far enough right that, however far it and the second shift, a racer passes between
+// them. Where the two could meet, a racer that its heading pushed into the notch was held there for good.
 std::array<Vec2, 5> Tombs1Control::GenerateRandomDesvPositions() {
   const auto shift = [&] { return game.random.Range(-15.0f, 15.0f); };
   return {
-      {{2 + shift(), 37}, {-18, 18 + shift()}, {12, -20 + shift()}, {4 + shift(), 1}, {-8 + shift(), -39}}};
+      {{2 + shift(), 37}, {-18, 18 + shift()}, {12, -20 + shift()}, {10 + shift(), 1}, {-8 + shift(), -39}}};
 }
 
 SpiderWeb::SpiderWeb(Object& object)
