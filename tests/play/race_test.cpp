@@ -206,7 +206,8 @@ TEST_P(WholeRace, IsFairAndLeavesNobodyStanding) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, WholeRace, testing::Values(1, 2, 3, 4));
+// The last scatters the first tombs where two of their pairs used to meet in a notch that held racers.
+INSTANTIATE_TEST_SUITE_P(Seeds, WholeRace, testing::Values(1, 2, 3, 4, 4019));
 
 /// Runs the racer straight ahead, far from the course, until it has all the speed that its push gives it.
 float TopSpeed(Race& race, Racer& racer) {
