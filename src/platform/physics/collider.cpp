@@ -15,12 +15,11 @@ void Fit(b2Shape& target, const Shape& shape, Object& owner) {
     static_cast<b2CircleShape&>(target).m_p = {centre.x, centre.y};
     target.m_radius = shape.Radius();
   } else if (shape.oneSided) {
-    const float turn = Radians(shape.turn);
-    const b2Vec2 middle{centre.x, centre.y},
-        half{std::cos(turn) * shape.size.x / 2, std::sin(turn) * shape.size.x / 2};
+    const Vec2 half = Affine::Turn(shape.turn).xAxis * (shape.size.x / 2);
+    const b2Vec2 middle{centre.x, centre.y}, step{half.x, half.y};
     // Box2D's line stops what comes from the right of the way from its first point to its second.
-    static_cast<b2EdgeShape&>(target).SetOneSided(middle - 2 * half, middle - half, middle + half,
-                                                  middle + 2 * half);
+    static_cast<b2EdgeShape&>(target).SetOneSided(middle - 2 * step, middle - step, middle + step,
+                                                  middle + 2 * step);
   } else {
     static_cast<b2PolygonShape&>(target).SetAsBox(shape.size.x / 2, shape.size.y / 2, {centre.x, centre.y},
                                                   Radians(shape.turn));
