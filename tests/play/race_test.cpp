@@ -6,6 +6,7 @@
 #include "frontend/cards/card_record.h"
 #include "frontend/scene_index.h"
 #include "race/course/crow.h"
+#include "race/course/props.h"
 #include "race/racers/headings.h"
 #include "race/racers/player_controller.h"
 #include "race/racers/zombie_player.h"
@@ -505,6 +506,65 @@ TEST(Race, BuildsTheCourseOnSchedule) {
                                              (barrel->Position() - spot).Length() < 30;
                                     }))
         << spot.x << ", " << spot.y;
+  }
+}
+
+// A round solid on the middle line of a lane holds a racer that steers back to that line. So however far the
+// coffins and the tombs shift, none of them stands where a racer that keeps to the middle of a lane meets it.
+TEST(Race, NoCoffinOrTombCanStandInTheWayOfARacerThatKeepsToTheMiddleOfALane) {
+  Race race;
+  race.Start();
+  race.Wait(9s);
+  const Scene& scene = race.CurrentScene();
+  const Map& map = scene.Get<Map>("Map");
+  // The heights that the part of an object which meets walls takes, from its position.
+  const auto heights = [](const Object& object, ColliderKind kind) {
+    for (const Collider* collider : object.All<Collider>()) {
+      if (collider->Kind() != kind) continue;
+      const Rect bounds = collider->Bounds();
+      return Band{bounds.min.y - object.Position().y, bounds.max.y - object.Position().y};
+    }
+    ADD_FAILURE() << object.name << " has nothing that meets walls";
+    return Band{};
+  };
+  const Band racer = heights(race.Player().object, kinds::walker);
+
+  /// Where a solid stands before its shift, and how far the shift may move it along each axis.
+  struct Reach {
+    std::string_view name;
+    Vec2 spot, shift;
+  };
+  std::vector<Reach> reaches;
+  for (const Vec2 spot : map.Spots("coffins"))
+    reaches.push_back({"Coffin", spot, {coffinShift, coffinShift}});
+  for (const Vec2 group : map.Spots("tombs")) {
+    for (const auto& [at, along] : Tombs1Control::pairs) {
+      const Vec2 shift{std::abs(along.x) * Tombs1Control::shift, std::abs(along.y) * Tombs1Control::shift};
+      for (const Vec2 side : Tombs1Control::sides) reaches.push_back({"Tomb", group + at + side, shift});
+    }
+  }
+  // Each one that the course has built stands within the reach of a spot.
+  for (const auto& each : scene.Objects()) {
+    if (each->name != "Coffin" && each->name != "Tomb") continue;
+    const Vec2 at = each->Position();
+    EXPECT_TRUE(std::ranges::any_of(reaches,
+                                    [&](const Reach& reach) {
+                                      const Vec2 off = at - reach.spot;
+                                      return reach.name == each->name &&
+                                             std::abs(off.x) <= reach.shift.x + 1e-3f &&
+                                             std::abs(off.y) <= reach.shift.y + 1e-3f;
+                                    }))
+        << each->name << " at " << at.x << ", " << at.y;
+  }
+  for (const Reach& reach : reaches) {
+    const Band solid = heights(scene.Get(reach.name), kinds::wall);
+    const Band swept{reach.spot.y - reach.shift.y + solid.from, reach.spot.y + reach.shift.y + solid.to};
+    for (const Lane lane : allLanes) {
+      const float line = BandOf(lane).Centre();
+      EXPECT_TRUE(swept.to <= line + racer.from || swept.from >= line + racer.to)
+          << reach.name << " from " << reach.spot.x << ", " << reach.spot.y << " on the line of lane "
+          << static_cast<int>(lane);
+    }
   }
 }
 

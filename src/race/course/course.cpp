@@ -132,7 +132,8 @@ void Course::GenerateBarrels(int row) {
 
 void Course::GenerateObstacles(int row) {
   for (const Vec2 spot : Row(coffins, row))
-    CreateCoffin(scene, spot + Vec2{game.random.Range(-10.0f, 10.0f), game.random.Range(-10.0f, 10.0f)});
+    CreateCoffin(scene, spot + Vec2{game.random.Range(-coffinShift, coffinShift),
+                                    game.random.Range(-coffinShift, coffinShift)});
 }
 
 // They wait on the spots of every second row of barrels.

@@ -8,6 +8,9 @@
 
 namespace morvane {
 
+/// How far a coffin may stand from its spot, either way along each axis.
+inline constexpr float coffinShift = 10;
+
 /// The course. What never changes is there from the start; the rest is built bit by bit, ahead of the
 /// racers, and differs from race to race. Rows, corridors and spots count from zero.
 class Course : public Component {

@@ -1,5 +1,7 @@
 #include "race/course/props.h"
 
+#include <algorithm>
+
 #include "platform/game.h"
 #include "race/course/prop_order.h"
 #include "shared/barrel.h"
@@ -87,19 +89,19 @@ Tombs1Control::Tombs1Control(Object& object) : Component(object) {
   constexpr std::array sprites{"graves/headstone", "graves/stoneCross", "graves/headstoneSkull",
                                "graves/headstoneBroken"};
   for (std::size_t made = 0; const Vec2 pair : GenerateRandomDesvPositions()) {
-    for (const Vec2 side : {Vec2{-3.2f, 0}, Vec2{3.2f, -1}}) {
+    for (const Vec2 side : sides) {
       Object& tomb = CreateSolid(scene, "Tomb", Tag::Obstacle, object.Position() + pair + side, 1.3f);
       tomb.Add<PropOrder>(Parts{{AddPart(tomb, sprites[made++ % sprites.size()])}}, 2s);
     }
   }
 }
 
-// The fourth pair stands far enough right that, however far it and the second shift, a racer passes between
-// them. Where the two could meet, a racer that its heading pushed into the notch was held there for good.
 std::array<Vec2, 5> Tombs1Control::GenerateRandomDesvPositions() {
-  const auto shift = [&] { return game.random.Range(-15.0f, 15.0f); };
-  return {
-      {{2 + shift(), 37}, {-18, 18 + shift()}, {12, -20 + shift()}, {10 + shift(), 1}, {-8 + shift(), -39}}};
+  std::array<Vec2, 5> positions;
+  std::ranges::transform(pairs, positions.begin(), [&](const Pair& pair) {
+    return pair.at + pair.along * game.random.Range(-shift, shift);
+  });
+  return positions;
 }
 
 SpiderWeb::SpiderWeb(Object& object)

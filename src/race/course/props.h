@@ -25,6 +25,25 @@ void CreateTwister(Scene& scene, Vec2 base);
 /// Five pairs of tombs, which stand differently in every race.
 class Tombs1Control : public Component {
  public:
+  /// Where a pair stands in its group before its shift, and the way that the shift moves it.
+  struct Pair {
+    Vec2 at, along;
+  };
+  /// How far a pair may shift either way.
+  static constexpr float shift = 15;
+  // A racer that keeps to the middle of a lane meets none of them, however they shift: a round solid on that
+  // line holds one that steers back to it. The two pairs that shift up and down share the room between the
+  // middle and the bottom lane, the only room deep enough. No two pairs can meet in a notch.
+  static constexpr std::array<Pair, 5> pairs{{
+      {{2, 34}, {1, 0}},
+      {{-18, -9}, {0, 1}},
+      {{12, -9}, {0, 1}},
+      {{10, 22}, {1, 0}},
+      {{-8, -39}, {1, 0}},
+  }};
+  /// The two tombs of a pair.
+  static constexpr std::array<Vec2, 2> sides{{{-3.2f, 0}, {3.2f, -1}}};
+
   explicit Tombs1Control(Object& object);
 
  private:
