@@ -79,6 +79,24 @@ TEST_F(Touching, SolidsStopAWalkerAndTellEveryObjectOnItsBody) {
   EXPECT_FLOAT_EQ(body.Mass(), 0.7f);
 }
 
+// Sliding round a round solid parts a walker from it by a hair now and then, for a step. It still bumps once.
+TEST_F(Touching, AWalkerThatSlidesRoundARoundSolidBumpsItOnce) {
+  Thing({0, 4}, kinds::wall, Shape::Circle(4.8f, {0, 4}));
+  Object& walker = scene.Create("walker", {-6, 5});
+  auto& body = walker.Add<RigidBody>(0.7f, 2.0f);
+  walker.Add<Collider>(kinds::walker, Shape::Circle(1.1f, {-0.14f, 1}));
+  const Tally& rider = walker.Add<Tally>();
+  // Pushed at the solid a little aside, one way and then the other.
+  for (int step = 0; step < 400; ++step) {
+    const Vec2 in = (Vec2{0, 8} - walker.Position() - Vec2{-0.14f, 1}).Normalized();
+    const float aside = step / 25 % 2 == 0 ? 0.5f : -0.5f;
+    body.AddForce(Vec2{in.x + aside * in.y, in.y - aside * in.x} * 30);
+    Steps(1);
+  }
+  EXPECT_NEAR((walker.Position() + Vec2{-0.14f, 1} - Vec2{0, 8}).Length(), 5.9f, 0.05f);
+  EXPECT_EQ(rider.bumps, 1);
+}
+
 TEST_F(Touching, ASlantingBarLeadsAWalkerThatPushesStraightIntoIt) {
   const Shape bar = Shape::Bar({6, -10}, {10, 10}, 1);
   const Tally& wall = Thing({0, 0}, kinds::wall, bar);

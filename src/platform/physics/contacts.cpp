@@ -13,13 +13,20 @@ void Contacts::Settle() {
   now.erase(std::unique(now.begin(), now.end(), [](const Pair& a, const Pair& b) { return a.ids == b.ids; }),
             now.end());
 
-  for (const Pair& pair : before) {
-    if (!std::ranges::binary_search(now, pair.ids, {}, &Pair::ids)) Tell(pair, ContactPhase::End);
+  const auto touching = now.size();
+  for (Pair& pair : before) {
+    if (std::ranges::binary_search(now.begin(), now.begin() + touching, pair.ids, {}, &Pair::ids)) continue;
+    if (++pair.apart > grace) {
+      Tell(pair, ContactPhase::End);
+    } else {
+      now.push_back(pair);
+    }
   }
-  for (const Pair& pair : now) {
-    if (!std::ranges::binary_search(before, pair.ids, {}, &Pair::ids)) Tell(pair, ContactPhase::Begin);
-    Tell(pair, ContactPhase::Stay);
+  for (std::size_t i = 0; i < touching; ++i) {
+    if (!std::ranges::binary_search(before, now[i].ids, {}, &Pair::ids)) Tell(now[i], ContactPhase::Begin);
+    Tell(now[i], ContactPhase::Stay);
   }
+  std::ranges::sort(now, {}, &Pair::ids);
   before.swap(now);
   now.clear();
 }

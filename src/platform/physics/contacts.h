@@ -9,11 +9,12 @@ namespace morvane {
 
 enum class ContactPhase { Begin, Stay, End };
 
-/// Turns the pairs of objects that touch in each step into begins, stays and ends.
+/// Turns the pairs of objects that touch in each step into begins, stays and ends. A pair that parts for no
+/// more than `grace` steps has not ended, and gets no stays while it is apart.
 class Contacts {
  public:
   using Report = void (*)(Object& to, ContactPhase phase, Object& other);
-  explicit Contacts(Report report) : report(report) {}
+  explicit Contacts(Report report, int grace = 0) : report(report), grace(grace) {}
 
   void Touch(Object& a, Object& b);
   /// Reports on the pairs given since the last call: the ends first, then the rest, oldest objects first.
@@ -24,10 +25,13 @@ class Contacts {
   struct Pair {
     std::uint64_t ids;
     Object *a, *b;
+    /// The steps in a row in which it has not touched.
+    int apart = 0;
   };
   void Tell(const Pair& pair, ContactPhase phase) const;
 
   Report report;
+  int grace;
   std::vector<Pair> before, now;
 };
 

@@ -30,7 +30,8 @@ class Physics {
   std::unique_ptr<b2World> world;
   std::vector<RigidBody*> moving;
   Triggers triggers;
-  Contacts solidContacts{ReportSolid}, triggerContacts{ReportTrigger};
+  // A body that slides along a round one parts from it by a hair for a step now and then.
+  Contacts solidContacts{ReportSolid, 1}, triggerContacts{ReportTrigger};
 };
 
 }  // namespace morvane
