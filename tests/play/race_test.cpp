@@ -509,20 +509,31 @@ TEST(Race, BuildsTheCourseOnSchedule) {
   }
 }
 
+/// The heights that a collider takes, from its object's position.
+Band Heights(const Collider& collider) {
+  const Rect bounds = collider.Bounds();
+  const float y = collider.object.Position().y;
+  return {bounds.min.y - y, bounds.max.y - y};
+}
+
+/// The race, once the coffins, the tombs and the spirals all stand.
+struct Furnished : Race {
+  Furnished() {
+    Start();
+    Wait(9s);
+  }
+  const Map& map = CurrentScene().Get<Map>("Map");
+};
+
 // A round solid on the middle line of a lane holds a racer that steers back to that line. So however far the
 // coffins and the tombs shift, none of them stands where a racer that keeps to the middle of a lane meets it.
 TEST(Race, NoCoffinOrTombCanStandInTheWayOfARacerThatKeepsToTheMiddleOfALane) {
-  Race race;
-  race.Start();
-  race.Wait(9s);
+  Furnished race;
   const Scene& scene = race.CurrentScene();
-  const Map& map = scene.Get<Map>("Map");
-  // The heights that the part of an object which meets walls takes, from its position.
+  // Of what meets walls.
   const auto heights = [](const Object& object, ColliderKind kind) {
     for (const Collider* collider : object.All<Collider>()) {
-      if (collider->Kind() != kind) continue;
-      const Rect bounds = collider->Bounds();
-      return Band{bounds.min.y - object.Position().y, bounds.max.y - object.Position().y};
+      if (collider->Kind() == kind) return Heights(*collider);
     }
     ADD_FAILURE() << object.name << " has nothing that meets walls";
     return Band{};
@@ -535,9 +546,9 @@ TEST(Race, NoCoffinOrTombCanStandInTheWayOfARacerThatKeepsToTheMiddleOfALane) {
     Vec2 spot, shift;
   };
   std::vector<Reach> reaches;
-  for (const Vec2 spot : map.Spots("coffins"))
+  for (const Vec2 spot : race.map.Spots("coffins"))
     reaches.push_back({"Coffin", spot, {coffinShift, coffinShift}});
-  for (const Vec2 group : map.Spots("tombs")) {
+  for (const Vec2 group : race.map.Spots("tombs")) {
     for (const auto& [at, along] : Tombs1Control::pairs) {
       const Vec2 shift{std::abs(along.x) * Tombs1Control::shift, std::abs(along.y) * Tombs1Control::shift};
       for (const Vec2 side : Tombs1Control::sides) reaches.push_back({"Tomb", group + at + side, shift});
@@ -564,6 +575,34 @@ TEST(Race, NoCoffinOrTombCanStandInTheWayOfARacerThatKeepsToTheMiddleOfALane) {
       EXPECT_TRUE(swept.to <= line + racer.from || swept.from >= line + racer.to)
           << reach.name << " from " << reach.spot.x << ", " << reach.spot.y << " on the line of lane "
           << static_cast<int>(lane);
+    }
+  }
+}
+
+// A spiral's near half throws a racer back. A racer that ran through that half alone, as it kept to the
+// middle of a lane, would run into it again and again; so each spiral stands where such a racer meets its far
+// half, or neither. A player who steers by hand keeps to a line within a couple of units.
+TEST(Race, NoSpiralKeepsThrowingBackARacerThatKeepsToTheMiddleOfALane) {
+  Furnished race;
+  const Scene& scene = race.CurrentScene();
+  std::vector<Band> racer;
+  for (const Collider* collider : race.Player().object.All<Collider>()) {
+    if (collider->Kind().Meets(kinds::touchable)) racer.push_back(Heights(*collider));
+  }
+  const Band forwards = Heights(scene.Get<Collider>("SpiralLeft"));
+  const Band back = Heights(scene.Get<Collider>("SpiralRight"));
+  const auto meets = [&](float y, Band half) {
+    return std::ranges::any_of(racer,
+                               [&](Band part) { return y + part.from < half.to && y + part.to > half.from; });
+  };
+  constexpr float byHand = 2;
+  for (const Vec2 spiral : race.map.Spots("spirals")) {
+    for (const Lane lane : allLanes) {
+      for (float off = -byHand; off <= byHand; off += 0.25f) {
+        const float y = BandOf(lane).Centre() + off - spiral.y;
+        EXPECT_FALSE(meets(y, back) && !meets(y, forwards))
+            << "the spiral at " << spiral.x << ", " << spiral.y << " for lane " << static_cast<int>(lane);
+      }
     }
   }
 }
