@@ -1,3 +1,6 @@
+#include "platform/physics/contacts.h"
+
+#include <map>
 #include <optional>
 
 #include "platform/drawing/follow_camera.h"
@@ -77,6 +80,23 @@ TEST_F(Touching, SolidsStopAWalkerAndTellEveryObjectOnItsBody) {
   EXPECT_NEAR(walker.Position().x, 4, 0.05);
   EXPECT_EQ(rider.bumps, 1);
   EXPECT_FLOAT_EQ(body.Mass(), 0.7f);
+}
+
+// A pair that parts for no more steps than the grace goes on: no stays while it is apart, and no new begin
+// when it touches again. Apart for longer, it ends.
+TEST_F(Touching, APairThatPartsForNoLongerThanTheGraceGoesOn) {
+  static std::map<std::pair<int, ContactPhase>, int> heard;
+  heard.clear();
+  Contacts contacts([](Object& to, ContactPhase phase, Object&) { ++heard[{to.id, phase}]; }, 1);
+  Object &a = scene.Create("a"), &b = scene.Create("b"), &c = scene.Create("c"), &d = scene.Create("d");
+  for (const bool abTouch : {true, false, true, false, false}) {
+    if (abTouch) contacts.Touch(b, a);
+    contacts.Touch(c, d);
+    contacts.Settle();
+  }
+  using enum ContactPhase;
+  EXPECT_EQ(std::tuple(heard[{a.id, Begin}], heard[{a.id, Stay}], heard[{a.id, End}]), std::tuple(1, 2, 1));
+  EXPECT_EQ(std::tuple(heard[{c.id, Begin}], heard[{c.id, Stay}], heard[{c.id, End}]), std::tuple(1, 5, 0));
 }
 
 // Sliding round a round solid parts a walker from it by a hair now and then, for a step. It still bumps once.
