@@ -667,12 +667,18 @@ TEST(Race, WebsWeighARacerDownAndSpiralsThrowItBothWays) {
   race.GiveBarrel(player, Team::Red);
   race.Touch(race.CurrentScene().Get("SpiderWeb"));
   EXPECT_FLOAT_EQ(player.body.Mass(), 1.1f);
+  // A computer racer, which its own legs do not carry here, is thrown the same ways.
+  auto& rival = *race.CurrentScene().All<ZombiePlayerAI>().front();
+  rival.SetMoving(false);
   for (const auto& [half, way] : {std::pair{"SpiralLeft", 1}, {"SpiralRight", -1}}) {
-    player.body.SetVelocity({});
-    race.Touch(race.CurrentScene().Get(half));
-    race.Wait(0.06s);
-    EXPECT_GT(player.body.Velocity().x * way, 2) << half;
-    EXPECT_EQ(player.body.Velocity().y, 0) << half << " pushes along the course alone";
+    for (Racer* racer : {static_cast<Racer*>(&player), static_cast<Racer*>(&rival)}) {
+      racer->body.SetVelocity({});
+      Race::Lay(*racer, race.CurrentScene().Get(half));
+      race.Wait(0.12s);
+      EXPECT_GT(racer->body.Velocity().x * way, 2) << racer->zombieName << " in " << half;
+      EXPECT_EQ(racer->body.Velocity().y, 0) << half << " pushes along the course alone";
+      racer->object.SetPosition(offCourse + Vec2{0, racer->isPlayer ? 0.0f : 20.0f});
+    }
   }
   EXPECT_FLOAT_EQ(player.body.Mass(), 0.7f);
 }
