@@ -589,6 +589,7 @@ TEST(Race, NoSpiralKeepsThrowingBackARacerThatKeepsToTheMiddleOfALane) {
   for (const Collider* collider : race.Player().object.All<Collider>()) {
     if (collider->Kind().Meets(kinds::touchable)) racer.push_back(Heights(*collider));
   }
+  ASSERT_FALSE(racer.empty());
   const Band forwards = Heights(scene.Get<Collider>("SpiralLeft"));
   const Band back = Heights(scene.Get<Collider>("SpiralRight"));
   const auto meets = [&](float y, Band half) {
