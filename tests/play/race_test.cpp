@@ -525,8 +525,9 @@ struct Furnished : Race {
   const Map& map = CurrentScene().Get<Map>("Map");
 };
 
-// A round solid on the middle line of a lane holds a racer that steers back to that line. So however far the
-// coffins and the tombs shift, none of them stands where a racer that keeps to the middle of a lane meets it.
+// A round solid that a racer meets just off its own middle turns it aside, and one that steers back to its
+// lane's middle line is then held between the two. Coffins and tombs shift at random through every such
+// place, so however far they shift, none of them reaches a racer that keeps to the middle of a lane.
 TEST(Race, NoCoffinOrTombCanStandInTheWayOfARacerThatKeepsToTheMiddleOfALane) {
   Furnished race;
   const Scene& scene = race.CurrentScene();

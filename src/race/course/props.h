@@ -31,9 +31,10 @@ class Tombs1Control : public Component {
   };
   /// How far a pair may shift either way.
   static constexpr float shift = 15;
-  // A racer that keeps to the middle of a lane meets none of them, however they shift: a round solid on that
-  // line holds one that steers back to it. The two pairs that shift up and down share the room between the
-  // middle and the bottom lane, the only room deep enough. No two pairs can meet in a notch.
+  // A racer that keeps to the middle of a lane meets none of them, however they shift: met just off its
+  // middle, a round solid can hold a racer that steers back to its line. The two pairs that shift up and down
+  // share the room between the middle and the bottom lane, the only room deep enough. No two pairs can meet
+  // in a notch.
   static constexpr std::array<Pair, 5> pairs{{
       {{2, 34}, {1, 0}},
       {{-18, -9}, {0, 1}},
