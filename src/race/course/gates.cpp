@@ -52,12 +52,12 @@ void PaintChevrons(Object& parent, Band along, Band across, Color color) {
 /// from past the gate, or that comes back to life past it, is simply past it.
 void AddWalls(Object& piece, Team team, Lane lane, Band opening) {
   const auto wall = [&](Band across, Tag tag) {
-    Object& wall = piece.AddChild(std::string(NameOf(tag)));
-    wall.tag = tag;
+    Object& stretch = piece.AddChild(std::string(NameOf(tag)));
+    stretch.tag = tag;
     // From its upper end to its lower one, so that it faces back along the course.
     const Vec2 origin{0, -piece.Position().y};
-    wall.Add<Collider>(kinds::ShutTo(team),
-                       Shape::Fence(origin + Vec2{0, across.to}, origin + Vec2{0, across.from}));
+    stretch.Add<Collider>(kinds::ShutTo(team),
+                          Shape::Fence(origin + Vec2{0, across.to}, origin + Vec2{0, across.from}));
   };
   if (lane != Lane::Top) wall({opening.to, allBands.to + 2 * leeway}, Tag::AIWallTop);
   if (lane != Lane::Bottom) wall({allBands.from - 2 * leeway, opening.from}, Tag::AIWallDown);
