@@ -121,12 +121,18 @@ std::vector<Wall> WallsOf(Scene& scene) {
   return walls;
 }
 
+/// The first of the object's colliders of that kind, if it has one.
+const Collider* ColliderOf(const Object& object, ColliderKind kind) {
+  for (const Collider* collider : object.All<Collider>()) {
+    if (collider->Kind() == kind) return collider;
+  }
+  return nullptr;
+}
+
 /// The radius of the circle that the gates stop.
 float GateReach(const Racer& racer) {
-  for (const Collider* collider : racer.object.All<Collider>()) {
-    if (collider->Kind() == kinds::Corridor(racer.GateTeam())) return collider->GetShape().Radius();
-  }
-  return 0;
+  const Collider* circle = ColliderOf(racer.object, kinds::Corridor(racer.GateTeam()));
+  return circle ? circle->GetShape().Radius() : 0;
 }
 
 /// Where a racer was at the last look, and how long it has stood within a few units of one spot.
@@ -162,10 +168,10 @@ TEST_P(WholeRace, IsFairAndLeavesNobodyStanding) {
     if (walls.size() < wallsOfAllGates) walls = WallsOf(race.CurrentScene());
     for (auto& [racer, trace] : traces) {
       const Vec2 at = racer->object.Position();
+      // Its circle may graze past the end of a wall.
+      const float graze = GateReach(*racer);
       for (const Wall& wall : walls) {
         if (wall.shuts != racer->GateTeam() || trace.at.x >= wall.x || at.x < wall.x) continue;
-        // Its circle may graze past the end of a wall.
-        const float graze = GateReach(*racer);
         EXPECT_FALSE((Band{wall.across.from + graze, wall.across.to - graze}.Contains(at.y)))
             << racer->zombieName << " went through at " << at.x << ", " << at.y;
       }
@@ -533,11 +539,9 @@ TEST(Race, NoCoffinOrTombCanStandInTheWayOfARacerThatKeepsToTheMiddleOfALane) {
   const Scene& scene = race.CurrentScene();
   // Of what meets walls.
   const auto heights = [](const Object& object, ColliderKind kind) {
-    for (const Collider* collider : object.All<Collider>()) {
-      if (collider->Kind() == kind) return Heights(*collider);
-    }
-    ADD_FAILURE() << object.name << " has nothing that meets walls";
-    return Band{};
+    const Collider* collider = ColliderOf(object, kind);
+    if (!collider) ADD_FAILURE() << object.name << " has nothing that meets walls";
+    return collider ? Heights(*collider) : Band{};
   };
   const Band racer = heights(race.Player().object, kinds::walker);
 
