@@ -26,6 +26,13 @@ struct Touching : testing::Test, EmptyGame {
     object.Add<Collider>(kind, shape);
     return object.Add<Tally>();
   }
+  /// A body that walls stop, with its circle.
+  RigidBody& Walker(Vec2 at, float drag = 3, const Shape& circle = Shape::Circle(1)) {
+    Object& walker = scene.Create("walker", at);
+    auto& body = walker.Add<RigidBody>(0.7f, drag);
+    walker.Add<Collider>(kinds::walker, circle);
+    return body;
+  }
   void Steps(int count) {
     while (count-- > 0) scene.Step();
   }
@@ -101,19 +108,19 @@ TEST_F(Touching, APairThatPartsForNoLongerThanTheGraceGoesOn) {
 
 // Sliding round a round solid parts a walker from it by a hair now and then, for a step. It still bumps once.
 TEST_F(Touching, AWalkerThatSlidesRoundARoundSolidBumpsItOnce) {
-  Thing({0, 4}, kinds::wall, Shape::Circle(4.8f, {0, 4}));
-  Object& walker = scene.Create("walker", {-6, 5});
-  auto& body = walker.Add<RigidBody>(0.7f, 2.0f);
-  walker.Add<Collider>(kinds::walker, Shape::Circle(1.1f, {-0.14f, 1}));
+  const Vec2 solidMiddle{0, 8}, walkerMiddle{-0.14f, 1};
+  Thing({0, 4}, kinds::wall, Shape::Circle(4.8f, solidMiddle - Vec2{0, 4}));
+  auto& body = Walker({-6, 5}, 2, Shape::Circle(1.1f, walkerMiddle));
+  Object& walker = body.object;
   const Tally& rider = walker.Add<Tally>();
   // Pushed at the solid a little aside, one way and then the other.
   for (int step = 0; step < 400; ++step) {
-    const Vec2 in = (Vec2{0, 8} - walker.Position() - Vec2{-0.14f, 1}).Normalized();
+    const Vec2 in = (solidMiddle - walker.Position() - walkerMiddle).Normalized();
     const float aside = step / 25 % 2 == 0 ? 0.5f : -0.5f;
     body.AddForce(Vec2{in.x + aside * in.y, in.y - aside * in.x} * 30);
     Steps(1);
   }
-  EXPECT_NEAR((walker.Position() + Vec2{-0.14f, 1} - Vec2{0, 8}).Length(), 5.9f, 0.05f);
+  EXPECT_NEAR((walker.Position() + walkerMiddle - solidMiddle).Length(), 4.8f + 1.1f, 0.05f);
   EXPECT_EQ(rider.bumps, 1);
 }
 
@@ -122,9 +129,8 @@ TEST_F(Touching, ASlantingBarLeadsAWalkerThatPushesStraightIntoIt) {
   const Tally& wall = Thing({0, 0}, kinds::wall, bar);
   EXPECT_NEAR(wall.object.Get<Collider>().Bounds().Size().x, 4 + 20 / std::hypot(4.0f, 20.0f), 1e-4);
   EXPECT_NEAR(wall.object.Get<Collider>().Bounds().Size().y, 20 + 4 / std::hypot(4.0f, 20.0f), 1e-4);
-  Object& walker = scene.Create("walker", {2, 0});
-  auto& body = walker.Add<RigidBody>(0.7f, 3.0f);
-  walker.Add<Collider>(kinds::walker, Shape::Circle(1));
+  auto& body = Walker({2, 0});
+  Object& walker = body.object;
   for (int step = 0; step < 150; ++step) {
     body.AddForce({37, 0});
     Steps(1);
@@ -149,9 +155,8 @@ TEST_F(Touching, AFenceStopsOnlyWhatComesAtItFromItsRight) {
   };
   // From the west it stops a radius short; from the east, or with its middle past the line, it goes through.
   for (const auto& [from, push, stopsAt] : {Case{2, 37, 5}, Case{10, -37, {}}, Case{6.5f, 37, {}}}) {
-    Object& walker = scene.Create("walker", {from, 0});
-    auto& body = walker.Add<RigidBody>(0.7f, 3.0f);
-    walker.Add<Collider>(kinds::walker, Shape::Circle(1));
+    auto& body = Walker({from, 0});
+    Object& walker = body.object;
     for (int step = 0; step < 100; ++step) {
       body.AddForce({push, 0});
       Steps(1);
