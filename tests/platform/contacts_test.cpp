@@ -1,6 +1,5 @@
 #include "platform/physics/contacts.h"
 
-#include <map>
 #include <optional>
 
 #include "platform/drawing/follow_camera.h"
@@ -17,7 +16,9 @@ struct Tally : Component {
   void OnTriggerStay(Object& /*other*/) override { ++stays; }
   void OnTriggerEnd(Object& /*other*/) override { ++ends; }
   void OnCollisionBegin(Object& /*other*/) override { ++bumps; }
-  int begins = 0, stays = 0, ends = 0, bumps = 0;
+  void OnCollisionStay(Object& /*other*/) override { ++bumpStays; }
+  void OnCollisionEnd(Object& /*other*/) override { ++bumpEnds; }
+  int begins = 0, stays = 0, ends = 0, bumps = 0, bumpStays = 0, bumpEnds = 0;
 };
 
 struct Touching : testing::Test, EmptyGame {
@@ -89,21 +90,65 @@ TEST_F(Touching, SolidsStopAWalkerAndTellEveryObjectOnItsBody) {
   EXPECT_FLOAT_EQ(body.Mass(), 0.7f);
 }
 
-// A pair that parts for no more steps than the grace goes on: no stays while it is apart, and no new begin
-// when it touches again. Apart for longer, it ends.
-TEST_F(Touching, APairThatPartsForNoLongerThanTheGraceGoesOn) {
-  static std::map<std::pair<int, ContactPhase>, int> heard;
-  heard.clear();
-  Contacts contacts([](Object& to, ContactPhase phase, Object&) { ++heard[{to.id, phase}]; }, 1);
-  Object &a = scene.Create("a"), &b = scene.Create("b"), &c = scene.Create("c"), &d = scene.Create("d");
-  for (const bool abTouch : {true, false, true, false, false}) {
-    if (abTouch) contacts.Touch(b, a);
-    contacts.Touch(c, d);
-    contacts.Settle();
+// What a row does to a pair before a step.
+enum class Move { touch, part, leave, off, on, offAndOn, rekind, destroy };
+
+// A solid pair that parts but is still near goes on for a step, with no stays while it is apart, and ends if
+// it stays apart. Leaving, switching off, a change of kind and destruction end it in the next step. Triggers
+// end as soon as they part. A steady pair beside it hears one begin and a stay in every step.
+TEST_F(Touching, APairEndsInTheStepAfterItReallyParts) {
+  struct Case {
+    const char* name;
+    bool solid;
+    std::vector<Move> moves;
+    std::tuple<int, int, int> beginsStaysEnds;
+  };
+  using enum Move;
+  const Case cases[] = {
+      {"touching", true, {touch, touch, touch}, {1, 3, 0}},
+      {"near for a step", true, {touch, part, touch}, {1, 2, 0}},
+      {"near for two steps", true, {touch, part, part, touch}, {2, 2, 1}},
+      {"gone for a step", true, {touch, leave, touch}, {2, 2, 1}},
+      {"gone after a step near", true, {touch, part, touch, leave}, {1, 2, 1}},
+      {"switched off", true, {touch, off}, {1, 1, 1}},
+      {"off for a step", true, {touch, off, on, touch}, {2, 2, 1}},
+      {"off and on between steps", true, {touch, offAndOn, touch}, {1, 3, 0}},
+      {"changed in kind", true, {touch, rekind}, {1, 1, 1}},
+      {"destroyed", true, {touch, destroy}, {1, 1, 1}},
+      {"a trigger near for a step", false, {touch, part, touch}, {2, 2, 1}},
+  };
+  float y = 0;
+  for (const auto& [name, solid, moves, beginsStaysEnds] : cases) {
+    y += 20;
+    // A box that ends at x = 1, and a circle of radius 1 beside it.
+    const Tally& thing = Thing({0, y}, solid ? kinds::wall : kinds::touchable);
+    auto& collider = thing.object.Get<Collider>();
+    Object& walker = Walker({10, y}).object;
+    if (!solid) walker.Add<Collider>(kinds::body, Shape::Circle(1));
+    const Tally& heard = walker.Add<Tally>();
+    Thing({0, y + 5}, kinds::wall);
+    Object& steady = Walker({1.995f, y + 5}).object;
+    const Tally& steadyHeard = steady.Add<Tally>();
+    for (const Move move : moves) {
+      if (move == touch || move == part || move == leave) {
+        walker.SetPosition({move == touch ? 1.995f : move == part ? 2.05f : 10, y});
+      } else if (move == off || move == on || move == offAndOn) {
+        collider.SetEnabled(move == on);
+        if (move == offAndOn) collider.SetEnabled(true);
+      } else if (move == rekind) {
+        collider.SetKind(kinds::shore);
+      } else {
+        thing.object.Destroy();
+      }
+      Steps(1);
+    }
+    const auto& [begins, stays, ends] = solid ? std::tie(heard.bumps, heard.bumpStays, heard.bumpEnds)
+                                              : std::tie(heard.begins, heard.stays, heard.ends);
+    EXPECT_EQ(std::tuple(begins, stays, ends), beginsStaysEnds) << name;
+    EXPECT_EQ(std::tuple(steadyHeard.bumps, steadyHeard.bumpStays, steadyHeard.bumpEnds),
+              std::tuple(1, static_cast<int>(moves.size()), 0))
+        << name;
   }
-  using enum ContactPhase;
-  EXPECT_EQ(std::tuple(heard[{a.id, Begin}], heard[{a.id, Stay}], heard[{a.id, End}]), std::tuple(1, 2, 1));
-  EXPECT_EQ(std::tuple(heard[{c.id, Begin}], heard[{c.id, Stay}], heard[{c.id, End}]), std::tuple(1, 5, 0));
 }
 
 // Sliding round a round solid parts a walker from it by a hair now and then, for a step. It still bumps once.

@@ -2,21 +2,22 @@
 
 namespace morvane {
 
-void Contacts::Touch(Object& a, Object& b) {
-  if (a.id > b.id) return Touch(b, a);
+void Contacts::Add(std::vector<Pair>& pairs, Object& a, Object& b) {
+  if (a.id > b.id) return Add(pairs, b, a);
   if (&a == &b || a.IsDestroyed() || b.IsDestroyed()) return;
-  now.push_back({static_cast<std::uint64_t>(a.id) << 32 | static_cast<std::uint64_t>(b.id), &a, &b});
+  pairs.push_back({static_cast<std::uint64_t>(a.id) << 32 | static_cast<std::uint64_t>(b.id), &a, &b});
 }
 
 void Contacts::Settle() {
   std::ranges::sort(now, {}, &Pair::ids);
   now.erase(std::unique(now.begin(), now.end(), [](const Pair& a, const Pair& b) { return a.ids == b.ids; }),
             now.end());
+  std::ranges::sort(nearby, {}, &Pair::ids);
 
   const auto touching = now.size();
   for (Pair& pair : before) {
     if (std::ranges::binary_search(now.begin(), now.begin() + touching, pair.ids, {}, &Pair::ids)) continue;
-    if (++pair.apart > grace) {
+    if (++pair.apart > grace || !std::ranges::binary_search(nearby, pair.ids, {}, &Pair::ids)) {
       Tell(pair, ContactPhase::End);
     } else {
       now.push_back(pair);
@@ -29,6 +30,7 @@ void Contacts::Settle() {
   std::ranges::sort(now, {}, &Pair::ids);
   before.swap(now);
   now.clear();
+  nearby.clear();
 }
 
 void Contacts::EndWithDestroyed() {

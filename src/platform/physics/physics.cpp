@@ -40,9 +40,10 @@ void Physics::Step() {
   for (RigidBody* moved : moving)
     moved->object.Place({moved->body->GetPosition().x, moved->body->GetPosition().y});
 
+  // Box2D holds a contact while the two outlines are within its margin, touching or not.
   for (b2Contact* contact = world->GetContactList(); contact; contact = contact->GetNext()) {
-    if (contact->IsTouching())
-      solidContacts.Touch(OwnerOf(contact->GetFixtureA()), OwnerOf(contact->GetFixtureB()));
+    Object &a = OwnerOf(contact->GetFixtureA()), &b = OwnerOf(contact->GetFixtureB());
+    contact->IsTouching() ? solidContacts.Touch(a, b) : solidContacts.Near(a, b);
   }
   triggers.FindOverlaps(triggerContacts);
   solidContacts.Settle();
