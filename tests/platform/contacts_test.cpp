@@ -111,7 +111,7 @@ TEST_F(Touching, APairEndsInTheStepAfterItReallyParts) {
       {"gone for a step", true, {touch, leave, touch}, {2, 2, 1}},
       {"gone after a step near", true, {touch, part, touch, leave}, {1, 2, 1}},
       {"switched off", true, {touch, off}, {1, 1, 1}},
-      {"off for a step", true, {touch, off, on, touch}, {2, 2, 1}},
+      {"off for a step", true, {touch, off, on}, {2, 2, 1}},
       {"off and on between steps", true, {touch, offAndOn, touch}, {1, 3, 0}},
       {"changed in kind", true, {touch, rekind}, {1, 1, 1}},
       {"destroyed", true, {touch, destroy}, {1, 1, 1}},

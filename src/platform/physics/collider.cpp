@@ -26,6 +26,12 @@ void Fit(b2Shape& target, const Shape& shape, Object& owner) {
   }
 }
 
+/// Placed anew, a body's outlines are refitted and Box2D finds their new pairs before the next step.
+void PlaceAnew(b2Body& body) {
+  body.SetTransform(body.GetPosition(), 0);
+  body.SetAwake(true);
+}
+
 /// The overlap pass that meets triggers takes every box as upright, and as a box.
 void RefuseTurnedTrigger(ColliderKind kind, const Shape& shape, const Object& object) {
   if (!kind.solid && (shape.turn != 0 || shape.oneSided))
@@ -85,9 +91,7 @@ void Collider::SetShape(const Shape& to) {
   if (!fixture) return;
   // Changed in place: a new fixture would restart its contacts and reset the mass.
   Fit(*fixture->GetShape(), shape, object);
-  b2Body* body = fixture->GetBody();
-  body->SetTransform(body->GetPosition(), 0);
-  body->SetAwake(true);
+  PlaceAnew(*fixture->GetBody());
 }
 
 void Collider::SetKind(ColliderKind to) {
@@ -113,7 +117,8 @@ void Collider::ApplyFilter() {
   filter.categoryBits = kind.is;
   filter.maskBits = enabled ? kind.meets : 0;
   fixture->SetFilterData(filter);
-  fixture->GetBody()->SetAwake(true);
+  // Or a collider switched on would begin its contacts a step late.
+  PlaceAnew(*fixture->GetBody());
 }
 
 }  // namespace morvane
