@@ -30,8 +30,8 @@ class Physics {
   std::unique_ptr<b2World> world;
   std::vector<RigidBody*> moving;
   Triggers triggers;
-  /// A body that slides along a round one parts from it by a hair for a step now and then, and is still
-  /// near it. Switched off, changed in kind, destroyed or really gone, it ends in the next step.
+  /// How long a solid contact outlasts a parting while Box2D still holds the pair near: a body that slides
+  /// along a round one parts from it by a hair for a step now and then. Any other parting ends it at once.
   static constexpr int nearPartingSteps = 1;
   Contacts solidContacts{ReportSolid, nearPartingSteps}, triggerContacts{ReportTrigger};
 };
