@@ -90,6 +90,18 @@ TEST_F(Touching, SolidsStopAWalkerAndTellEveryObjectOnItsBody) {
   EXPECT_FLOAT_EQ(body.Mass(), 0.7f);
 }
 
+// Neither of them moves, so only the resize can make them meet.
+TEST_F(Touching, ASolidThatGrowsOverAStandingWalkerPushesItAside) {
+  Collider& wall = Thing({0, 0}, kinds::wall).object.Get<Collider>();
+  auto& body = Walker({3, 0});
+  const Tally& walker = body.object.Add<Tally>();
+  Steps(2);
+  wall.SetShape(Shape::Box({5, 2}));
+  Steps(30);
+  EXPECT_EQ(walker.bumps, 1);
+  EXPECT_NEAR(body.object.Position().x, 3.5f, 0.05f);
+}
+
 // What a row does to a pair before a step.
 enum class Move { touch, part, leave, off, on, offAndOn, rekind, destroy };
 
