@@ -90,16 +90,27 @@ TEST_F(Touching, SolidsStopAWalkerAndTellEveryObjectOnItsBody) {
   EXPECT_FLOAT_EQ(body.Mass(), 0.7f);
 }
 
-// Neither of them moves, so only the resize can make them meet.
-TEST_F(Touching, ASolidThatGrowsOverAStandingWalkerPushesItAside) {
-  Collider& wall = Thing({0, 0}, kinds::wall).object.Get<Collider>();
-  auto& body = Walker({3, 0});
-  const Tally& walker = body.object.Add<Tally>();
-  Steps(2);
-  wall.SetShape(Shape::Box({5, 2}));
-  Steps(30);
-  EXPECT_EQ(walker.bumps, 1);
-  EXPECT_NEAR(body.object.Position().x, 3.5f, 0.05f);
+// Neither of them moves, so only the resize can make them meet: a standing wall that grows, or a walker that
+// grows while it sleeps.
+TEST_F(Touching, ASolidThatGrowsWithoutMovingMeetsWhatItNowCovers) {
+  for (const bool wallGrows : {true, false}) {
+    Collider& wall = Thing({0, 0}, kinds::wall).object.Get<Collider>();
+    auto& body = Walker({3, 0});
+    const Tally& walker = body.object.Add<Tally>();
+    Steps(2);
+    if (wallGrows) {
+      wall.SetShape(Shape::Box({5, 2}));
+    } else {
+      body.Sleep();
+      body.object.Get<Collider>().SetShape(Shape::Circle(2.5f));
+    }
+    Steps(30);
+    EXPECT_EQ(walker.bumps, 1) << wallGrows;
+    EXPECT_NEAR(body.object.Position().x, 3.5f, 0.05f) << wallGrows;
+    wall.object.Destroy();
+    body.object.Destroy();
+    Steps(1);
+  }
 }
 
 // What a row does to a pair before a step.
