@@ -118,7 +118,8 @@ enum class Move { touch, part, leave, off, on, offAndOn, rekind, destroy };
 
 // A solid pair that parts but is still near goes on for a step, with no stays while it is apart, and ends if
 // it stays apart. Leaving, switching off, a change of kind and destruction end it in the next step. Triggers
-// end as soon as they part. A steady pair beside it hears one begin and a stay in every step.
+// end as soon as they part. A steady pair beside it hears one begin and a stay in every step, and a walker
+// near it hears nothing.
 TEST_F(Touching, APairEndsInTheStepAfterItReallyParts) {
   struct Case {
     const char* name;
@@ -152,6 +153,7 @@ TEST_F(Touching, APairEndsInTheStepAfterItReallyParts) {
     Thing({0, y + 5}, kinds::wall);
     Object& steady = Walker({1.995f, y + 5}).object;
     const Tally& steadyHeard = steady.Add<Tally>();
+    const Tally& nearHeard = Walker({-2.05f, y + 5}).object.Add<Tally>();
     for (const Move move : moves) {
       if (move == touch || move == part || move == leave) {
         walker.SetPosition({move == touch ? 1.995f : move == part ? 2.05f : 10, y});
@@ -171,6 +173,7 @@ TEST_F(Touching, APairEndsInTheStepAfterItReallyParts) {
     EXPECT_EQ(std::tuple(steadyHeard.bumps, steadyHeard.bumpStays, steadyHeard.bumpEnds),
               std::tuple(1, static_cast<int>(moves.size()), 0))
         << name;
+    EXPECT_EQ(nearHeard.bumps + nearHeard.bumpStays, 0) << name;
   }
 }
 
