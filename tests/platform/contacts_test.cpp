@@ -144,7 +144,7 @@ TEST_F(Touching, APairEndsInTheStepAfterItReallyParts) {
   float y = 0;
   for (const auto& [name, solid, moves, beginsStaysEnds] : cases) {
     y += 20;
-    // A box that ends at x = 1, and a circle of radius 1 beside it.
+    // A box that ends at x = 1. A walker of radius 1 touches it at x = 1.995 and is only near it at 2.05.
     const Tally& thing = Thing({0, y}, solid ? kinds::wall : kinds::touchable);
     auto& collider = thing.object.Get<Collider>();
     Object& walker = Walker({10, y}).object;
