@@ -1,11 +1,10 @@
 #include "race/course/course.h"
 
 #include "platform/game.h"
+#include "race/corridor_collider.h"
 #include "race/course/barrel_table.h"
 #include "race/course/crow.h"
 #include "race/course/props.h"
-#include "race/racers/racer.h"
-#include "race/racers/steering.h"
 
 namespace morvane {
 namespace {
@@ -35,16 +34,12 @@ constexpr std::size_t rowLength = 3;
 std::vector<Vec2> GatesInLine(const Map& map) {
   const std::vector<Vec2> gates = map.Spots("corridors", corridorCount);
   for (int corridor = 0; corridor < corridorCount; ++corridor) {
-    const float x = gates[corridor].x, collider = CorridorColliderWindow(corridor).from + colliderLead;
-    const Band reach = CorridorReach(corridor);
-    if (x != collider || x <= reach.from || x > reach.to) {
-      map.data["markers"]["corridors"].Items()[corridor].Fail(
-          "expected gate " + std::to_string(corridor + 1) +
-          " at x = " + std::to_string(static_cast<int>(collider)) +
-          ", where the racers' corridor colliders begin " + std::to_string(static_cast<int>(colliderLead)) +
-          " units before it, within their steering's reach of " +
-          std::to_string(static_cast<int>(reach.from)) + " to " + std::to_string(static_cast<int>(reach.to)));
-    }
+    if (gates[corridor].x == GateXOf(corridor)) continue;
+    map.data["markers"]["corridors"].Items()[corridor].Fail(
+        "expected gate " + std::to_string(corridor + 1) +
+        " at x = " + std::to_string(static_cast<int>(GateXOf(corridor))) +
+        ", where the racers' corridor colliders begin " + std::to_string(static_cast<int>(colliderLead)) +
+        " units before it");
   }
   return gates;
 }

@@ -1,7 +1,7 @@
 #include "race/course/gates.h"
 
 #include "platform/drawing/sprite_renderer.h"
-#include "race/racers/racer.h"
+#include "race/corridor_collider.h"
 #include "shared/depth.h"
 #include "shared/effects.h"
 

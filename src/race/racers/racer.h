@@ -3,7 +3,7 @@
 #include <string>
 #include <utility>
 
-#include "race/lanes.h"
+#include "race/corridor_collider.h"
 #include "shared/zombie/immunity.h"
 #include "shared/zombie/order_control.h"
 #include "shared/zombie/special_states.h"
@@ -28,13 +28,6 @@ struct UIVariables {
   int raceDistance = 0;
   const Sprite* zombieSprite = nullptr;
 };
-
-/// Where a racer's corridor collider, which the gates of the other colours stop, is on.
-Band CorridorColliderWindow(int corridor);
-/// How far before its gate each of those begins.
-inline constexpr float colliderLead = 10;
-/// That collider is a circle about the racer's position.
-inline constexpr float corridorColliderRadius = 1;
 
 /// The rules that hold for every racer, whoever steers it. Each kind adds its own mover.
 class Racer : public Zombie {
