@@ -476,6 +476,51 @@ TEST(Race, AGateStopsAPlayerInTurboOnlyInTheLanesOfOtherColoursAndOnlyFromInFron
   }
 }
 
+// Every gate is lit alike about its line, and its footlights end on the floor that is painted for it.
+TEST(Race, EachGateLightsItsOwnFloor) {
+  Race race;
+  race.Start();
+  race.Wait(12s);  // the last gate comes 18 s after Play
+  const Course& course = race.Manager().course;
+  const auto gateOf = [&](float x) {
+    int nearest = 0;
+    for (int corridor = 1; corridor < corridorCount; ++corridor) {
+      if (std::abs(x - course.GateX(corridor)) < std::abs(x - course.GateX(nearest))) nearest = corridor;
+    }
+    return nearest;
+  };
+  // The sprite and the place about its gate's line of each light, and the stretch of each gate's floors.
+  std::array<std::multiset<std::tuple<std::string, float, float>>, corridorCount> lights;
+  std::array<std::optional<Band>, corridorCount> floors;
+  for (const SpriteRenderer* painted : race.CurrentScene().All<SpriteRenderer>()) {
+    const Sprite& sprite = *painted->CurrentSprite();
+    const Object& object = painted->object;
+    if (object.Position().x < 0) continue;  // the pens have floors of their own
+    const int gate = gateOf(object.Position().x);
+    if (sprite.name == "race/laneFloor") {
+      const Rect drawn = (Affine::Move(object.Position()) * Affine::Scale(object.WorldScale()) *
+                          sprite.ToUnits())(sprite.frame);
+      EXPECT_TRUE(!floors[gate] || (floors[gate]->from == drawn.min.x && floors[gate]->to == drawn.max.x));
+      floors[gate] = Band{drawn.min.x, drawn.max.x};
+    } else if (sprite.name == "race/footlight" || sprite.name == "race/pylon") {
+      const float along = object.Position().x - course.GateX(gate);
+      lights[gate].emplace(sprite.name, std::round(along * 100) / 100, object.Position().y);
+    }
+  }
+  for (int gate = 0; gate < corridorCount; ++gate) {
+    SCOPED_TRACE("gate " + std::to_string(gate + 1));
+    ASSERT_TRUE(floors[gate]);
+    EXPECT_EQ(lights[gate], lights[0]);
+    int footlights = 0;
+    for (const auto& [sprite, along, y] : lights[gate]) {
+      if (sprite != "race/footlight") continue;
+      ++footlights;
+      EXPECT_TRUE(floors[gate]->Contains(course.GateX(gate) + along)) << along;
+    }
+    EXPECT_GT(footlights, 0);
+  }
+}
+
 TEST(Race, BuildsTheCourseOnSchedule) {
   struct Tally {
     std::string_view name;

@@ -29,8 +29,14 @@ SpriteRenderer& Paint(Object& parent, std::string_view sprite, Vec2 position, Co
   return painted;
 }
 
-void Stand(Object& parent, std::string_view sprite, std::string_view clip, Vec2 base, Color color) {
-  Paint(parent, sprite, base, color, DepthOrder(base.y)).object.Add<Animator>(clip).Skip(Seconds(-base.y));
+SpriteRenderer& Animate(SpriteRenderer& painted, std::string_view clip, Seconds phase) {
+  painted.object.Add<Animator>(clip).Skip(phase);
+  return painted;
+}
+
+SpriteRenderer& Stand(Object& parent, std::string_view sprite, std::string_view clip, Vec2 base,
+                      Color color) {
+  return Animate(Paint(parent, sprite, base, color, DepthOrder(base.y)), clip, Seconds(-base.y));
 }
 
 void PaintFloor(Object& parent, Band along, Band across, Color color) {
@@ -78,6 +84,27 @@ void CreateCorridorPiece(Scene& scene, float x, Lane lane, Team team) {
     Stand(piece, "race/gateFire", "raceFire", {x, y}, color);
 }
 
+/// Pylons stand where the lanes meet and just behind the fences, and footlights line the lanes' borders over
+/// the gate's floor.
+void LightCorridor(Scene& scene, float x) {
+  constexpr Band fences{-215.5f, -121};
+  constexpr float behindFence = 0.5f;
+  Object& lights = scene.Create("CorridorLights", {x, allBands.Centre()});
+  const auto pylon = [&](float y) {
+    Stand(lights, "race/pylon", "gravesFlicker", {x, y}, colors::white).object.scale = {0.65f, 0.65f};
+  };
+  pylon(fences.to + behindFence);
+  for (const Lane lane : {Lane::Top, Lane::Middle}) {
+    const float border = BandOf(lane).from - feetDrop;
+    pylon(border);
+    for (const float along : Spread({x - 99, x + 75}, 6)) {
+      Animate(Paint(lights, "race/footlight", {along, border}, colors::white, orders::ground),
+              "gravesFlicker", Seconds(along));
+    }
+  }
+  pylon(fences.from + behindFence);
+}
+
 /// Shows all three lanes, each as an arrow that points its way from where the board stands.
 void CreateLaneBoard(Scene& scene, Vec2 base, Lane standsIn, int row) {
   Object& board = scene.Create("LaneBoard", base);
@@ -104,6 +131,7 @@ void CreateStartGate(Scene& scene, Team team, Vec2 spot) {
 }
 
 void CreateCorridor(Scene& scene, float x, int row) {
+  LightCorridor(scene, x);
   for (const Lane lane : allLanes) {
     CreateCorridorPiece(scene, x, lane, TeamIn(lane, row));
     for (const float ahead : {128.0f, 58.0f})
