@@ -213,8 +213,7 @@ TEST_P(WholeRace, IsFairAndLeavesNobodyStanding) {
   }
 }
 
-// The last scatters the first tombs where two of their pairs used to meet in a notch that held racers.
-INSTANTIATE_TEST_SUITE_P(Seeds, WholeRace, testing::Values(1, 2, 3, 4, 4019));
+INSTANTIATE_TEST_SUITE_P(Seeds, WholeRace, testing::Values(1, 2, 3, 4));
 
 /// Runs the racer straight ahead, far from the course, until it has all the speed that its push gives it.
 float TopSpeed(Race& race, Racer& racer) {
@@ -567,11 +566,27 @@ Band Heights(const Collider& collider) {
   return {bounds.min.y - y, bounds.max.y - y};
 }
 
+/// Where a solid stands before its shift, and how far the shift may move it along each axis.
+struct Shifting {
+  std::string_view name;
+  Vec2 spot, shift;
+};
+
 /// The race, once the coffins, the tombs and the spirals all stand.
 struct Furnished : Race {
   Furnished() {
     Start();
     Wait(9s);
+  }
+  /// The tombs of a group, from its spot, pair by pair.
+  std::vector<Shifting> Tombs() const {
+    std::vector<Shifting> tombs;
+    const std::vector<Vec2> pairs = map.FarSpots("tombPairs");
+    for (std::size_t pair = 0; pair < pairs.size(); ++pair) {
+      const Vec2 shift = Tombs1Control::shiftAlong.at(pair).Abs() * Tombs1Control::shift;
+      for (const Vec2 side : Tombs1Control::sides) tombs.push_back({"Tomb", pairs[pair] + side, shift});
+    }
+    return tombs;
   }
   const Map& map = CurrentScene().Get<Map>("Map");
 };
@@ -590,41 +605,51 @@ TEST(Race, NoCoffinOrTombCanStandInTheWayOfARacerThatKeepsToTheMiddleOfALane) {
   };
   const Band racer = heights(race.Player().object, kinds::walker);
 
-  /// Where a solid stands before its shift, and how far the shift may move it along each axis.
-  struct Reach {
-    std::string_view name;
-    Vec2 spot, shift;
-  };
-  std::vector<Reach> reaches;
+  std::vector<Shifting> solids;
   for (const Vec2 spot : race.map.Spots("coffins"))
-    reaches.push_back({"Coffin", spot, {coffinShift, coffinShift}});
+    solids.push_back({"Coffin", spot, {coffinShift, coffinShift}});
   for (const Vec2 group : race.map.Spots("tombs")) {
-    for (const auto& [at, along] : Tombs1Control::pairs) {
-      const Vec2 shift{std::abs(along.x) * Tombs1Control::shift, std::abs(along.y) * Tombs1Control::shift};
-      for (const Vec2 side : Tombs1Control::sides) reaches.push_back({"Tomb", group + at + side, shift});
-    }
+    for (const Shifting& tomb : race.Tombs()) solids.push_back({"Tomb", group + tomb.spot, tomb.shift});
   }
-  // Each one that the course has built stands within the reach of a spot.
+  // Each one that the course has built stands within the shift of a spot.
   for (const auto& each : scene.Objects()) {
     if (each->name != "Coffin" && each->name != "Tomb") continue;
     const Vec2 at = each->Position();
-    EXPECT_TRUE(std::ranges::any_of(reaches,
-                                    [&](const Reach& reach) {
-                                      const Vec2 off = at - reach.spot;
-                                      return reach.name == each->name &&
-                                             std::abs(off.x) <= reach.shift.x + 1e-3f &&
-                                             std::abs(off.y) <= reach.shift.y + 1e-3f;
+    EXPECT_TRUE(std::ranges::any_of(solids,
+                                    [&](const Shifting& solid) {
+                                      const Vec2 off = at - solid.spot;
+                                      return solid.name == each->name &&
+                                             std::abs(off.x) <= solid.shift.x + 1e-3f &&
+                                             std::abs(off.y) <= solid.shift.y + 1e-3f;
                                     }))
         << each->name << " at " << at.x << ", " << at.y;
   }
-  for (const Reach& reach : reaches) {
-    const Band solid = heights(scene.Get(reach.name), kinds::wall);
-    const Band swept{reach.spot.y - reach.shift.y + solid.from, reach.spot.y + reach.shift.y + solid.to};
+  for (const Shifting& solid : solids) {
+    const Band round = heights(scene.Get(solid.name), kinds::wall);
+    const Band swept{solid.spot.y - solid.shift.y + round.from, solid.spot.y + solid.shift.y + round.to};
     for (const Lane lane : allLanes) {
       const float line = BandOf(lane).Centre();
       EXPECT_TRUE(swept.to <= line + racer.from || swept.from >= line + racer.to)
-          << reach.name << " from " << reach.spot.x << ", " << reach.spot.y << " on the line of lane "
+          << solid.name << " from " << solid.spot.x << ", " << solid.spot.y << " on the line of lane "
           << static_cast<int>(lane);
+    }
+  }
+}
+
+// Where two tombs come closer than a racer is wide, the racer that its heading pushes into the notch between
+// them stays there. However far the pairs of a group shift, none comes so close to another.
+TEST(Race, NoTwoPairsOfTombsLeaveAGapThatARacerCannotPass) {
+  Furnished race;
+  const float width = ColliderOf(race.Player().object, kinds::walker)->Bounds().Size().x;
+  const float radius = ColliderOf(race.CurrentScene().Get("Tomb"), kinds::wall)->GetShape().Radius();
+  const std::vector<Shifting> tombs = race.Tombs();
+  for (std::size_t one = 0; one < tombs.size(); ++one) {
+    for (std::size_t other = one + 1; other < tombs.size(); ++other) {
+      if (one / Tombs1Control::sides.size() == other / Tombs1Control::sides.size()) continue;
+      // The nearest that the two come, with both shifts anywhere in their ranges.
+      const Vec2 apart = (tombs[one].spot - tombs[other].spot).Abs() - tombs[one].shift - tombs[other].shift;
+      const float nearest = Vec2{std::max(apart.x, 0.0f), std::max(apart.y, 0.0f)}.Length();
+      EXPECT_GE(nearest - 2 * radius, width) << "tombs " << one + 1 << " and " << other + 1;
     }
   }
 }

@@ -57,6 +57,7 @@ Course::Course(Object& object, const Map& map)
       barrels(map.Spots("barrels", barrelRows.size() * rowLength)),
       coffins(map.Spots("coffins", coffinRowTimes.size() * rowLength)),
       tombs(map.Spots("tombs", tombTimes.size())),
+      tombPairs(map.FarSpots("tombPairs", Tombs1Control::shiftAlong.size())),
       trees(map.Spots("trees", treeKinds.size())),
       spirals(map.Spots("spirals", spiralTimes.size())),
       pumpkins(map.Spots("pumpkins", pumpkinTimes.size())),
@@ -145,7 +146,7 @@ void Course::GenerateTreesObstacles(int group) {
     GenerateTree(static_cast<int>(treeTimes.size() + group * rowLength + tree));
 }
 
-void Course::GenerateTombs(int group) { scene.Create("Tombs", tombs[group]).Add<Tombs1Control>(); }
+void Course::GenerateTombs(int group) { scene.Create("Tombs", tombs[group]).Add<Tombs1Control>(tombPairs); }
 void Course::GenerateSpirals(int spot) { CreateSpiral(scene, spirals[spot]); }
 void Course::GeneratePumpkins(int spot) { CreatePumpkin(scene, pumpkins[spot]); }
 void Course::GenerateCintas(int spot) { CreateCinta(scene, ribbons[spot]); }
