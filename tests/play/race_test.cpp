@@ -781,18 +781,39 @@ TEST(Race, RefusesTooFewNames) {
   EXPECT_THAT([&] { LoadBotNames(assets.path, RaceManager::computerRacers); }, FailsWith("bot_names.toml"));
 }
 
-TEST(Race, RefusesAGateThatIsNotWhereTheRacersExpectIt) {
+// What the gates expect of the course is checked as the race loads: each gate where the racers' corridor
+// colliders expect it, and nothing that turns or throws a racer in the last stretch before one, however far
+// it may shift.
+TEST(Race, RefusesACourseThatDoesNotStandWhereItsGatesExpect) {
+  struct Case {
+    std::string_view spot, moved, error;
+  };
   Race race;
   std::ifstream real(race.game.assets / "maps" / "race.toml");
-  std::string text{std::istreambuf_iterator<char>(real), {}};
-  const std::string gate = "[642, -163.5]";
-  ASSERT_NE(text.find(gate), std::string::npos);
-  const auto line = std::ranges::count(text.substr(0, text.find(gate)), '\n') + 1;
-  const TempFolder folder;
-  const auto file = folder.Write("race.toml", text.replace(text.find(gate), gate.size(), "[662, -163.5]"));
-  const Map& map = race.CurrentScene().Create("MovedGate").Add<Map>(file);
-  EXPECT_THAT([&] { race.CurrentScene().Create("Course").Add<Course>(map); },
-              FailsWith("race.toml:" + std::to_string(line) + ": expected gate 2 at x = 642"));
+  const std::string text{std::istreambuf_iterator<char>(real), {}};
+  for (const auto& [spot, moved, error] : std::initializer_list<Case>{
+           {"[642, -163.5]", "[662, -163.5]", "expected gate 2 at x = 642"},
+           {"[878, -203]", "[900, -203]", "expected nothing of \"spirals\" within 50 units before gate 3"},
+           {"[1380, -180]", "[1486, -180]", "expected nothing of \"coffins\" within 50 units before gate 5"},
+           {"[1380, -180]", "[1484, -180]", ""},
+           {"[1300, -168]", "[1470, -168]", "expected nothing of \"tombs\" within 50 units before gate 5"},
+       }) {
+    SCOPED_TRACE(moved);
+    std::string changed = text;
+    const auto at = changed.find(spot);
+    ASSERT_NE(at, std::string::npos);
+    const auto line =
+        std::count(changed.begin(), changed.begin() + static_cast<std::ptrdiff_t>(at), '\n') + 1;
+    const TempFolder folder;
+    const auto file = folder.Write("race.toml", changed.replace(at, spot.size(), moved));
+    const Map& map = race.CurrentScene().Create("MovedMap").Add<Map>(file);
+    const auto build = [&] { race.CurrentScene().Create("Course").Add<Course>(map); };
+    if (error.empty()) {
+      EXPECT_NO_THROW(build());
+    } else {
+      EXPECT_THAT(build, FailsWith("race.toml:" + std::to_string(line) + ": " + std::string(error)));
+    }
+  }
 }
 
 TEST(Race, KeepsTheNickAndCanBeLeftThroughTheOptions) {

@@ -44,6 +44,24 @@ std::vector<Vec2> GatesInLine(const Map& map) {
   return gates;
 }
 
+/// How far before each gate nothing stands that turns or throws a racer. The computer's racers find their
+/// lanes there blindly, and nobody may cross the stretch before a gate in which its corridor collider is on
+/// within a single poll.
+constexpr float clearAhead = 50;
+
+/// Refuses a spot of that marker from which the shift may carry a solid or a spiral into the stretch.
+void KeepClearAhead(const Map& map, std::string_view marker, float shift) {
+  for (const Data& spot : map.data["markers"][marker].Items()) {
+    const float x = spot.Point().x;
+    for (int corridor = 0; corridor < corridorCount; ++corridor) {
+      if (x + shift <= GateXOf(corridor) - clearAhead || x - shift >= GateXOf(corridor)) continue;
+      spot.Fail("expected nothing of \"" + std::string(marker) + "\" within " +
+                std::to_string(static_cast<int>(clearAhead)) + " units before gate " +
+                std::to_string(corridor + 1));
+    }
+  }
+}
+
 std::span<const Vec2> Row(const std::vector<Vec2>& spots, int row) {
   return std::span(spots).subspan(row * rowLength, rowLength);
 }
@@ -64,6 +82,24 @@ Course::Course(Object& object, const Map& map)
       ribbons(map.Spots("ribbons", ribbonTimes.size())),
       carousels(map.Spots("carousels", carouselTimes.size())),
       barrier(scene.Create("StartLine", map.Spot("startLine")).Add<StartBarrier>()) {
+  float tombsAlong = 0;
+  for (std::size_t pair = 0; pair < tombPairs.size(); ++pair) {
+    for (const Vec2 side : Tombs1Control::sides) {
+      tombsAlong =
+          std::max(tombsAlong, std::abs(tombPairs[pair].x + side.x) +
+                                   Tombs1Control::shift * std::abs(Tombs1Control::shiftAlong[pair].x));
+    }
+  }
+  for (const auto& [marker, shift] :
+       std::initializer_list<std::pair<std::string_view, float>>{{"coffins", coffinShift},
+                                                                 {"tombs", tombsAlong},
+                                                                 {"trees", 0},
+                                                                 {"pumpkins", 0},
+                                                                 {"ribbons", 0},
+                                                                 {"carousels", 0},
+                                                                 {"spirals", 0}}) {
+    KeepClearAhead(map, marker, shift);
+  }
   CreateFixtures(map);
 }
 
