@@ -5,6 +5,7 @@
 
 #include "frontend/cards/card_record.h"
 #include "frontend/scene_index.h"
+#include "race/corridor_collider.h"
 #include "race/course/crow.h"
 #include "race/course/props.h"
 #include "race/racers/headings.h"
@@ -129,12 +130,6 @@ const Collider* ColliderOf(const Object& object, ColliderKind kind) {
   return nullptr;
 }
 
-/// The radius of the circle that the gates stop.
-float GateReach(const Racer& racer) {
-  const Collider* circle = ColliderOf(racer.object, kinds::Corridor(racer.GateTeam()));
-  return circle ? circle->GetShape().Radius() : 0;
-}
-
 /// Where a racer was at the last look, and how long it has stood within a few units of one spot.
 struct Trace {
   Vec2 at, standsAt;
@@ -155,6 +150,10 @@ TEST_P(WholeRace, IsFairAndLeavesNobodyStanding) {
   std::vector<Wall> walls;
   constexpr std::size_t wallsOfAllGates = corridorCount * 4;
   const float endLine = race.CurrentScene().Get("EndLine").Get<Collider>().Bounds().min.x;
+  const Course& course = race.Manager().course;
+  // A racer passes only with its whole corridor collider inside its opening: its middle within the walls'
+  // ends, give or take the hair by which the physics lets one solid sink into another.
+  constexpr float tolerance = leeway - corridorColliderRadius + 0.05f;
   std::map<const Racer*, Trace> traces;
   for (const Racer* racer : race.CurrentScene().All<Racer>()) {
     EXPECT_LT(racer->object.Position().x, 0);
@@ -168,12 +167,16 @@ TEST_P(WholeRace, IsFairAndLeavesNobodyStanding) {
     if (walls.size() < wallsOfAllGates) walls = WallsOf(race.CurrentScene());
     for (auto& [racer, trace] : traces) {
       const Vec2 at = racer->object.Position();
-      // Its circle may graze past the end of a wall.
-      const float graze = GateReach(*racer);
-      for (const Wall& wall : walls) {
-        if (wall.shuts != racer->GateTeam() || trace.at.x >= wall.x || at.x < wall.x) continue;
-        EXPECT_FALSE((Band{wall.across.from + graze, wall.across.to - graze}.Contains(at.y)))
-            << racer->zombieName << " went through at " << at.x << ", " << at.y;
+      for (int corridor = 0; corridor < corridorCount; ++corridor) {
+        const float gate = course.GateX(corridor);
+        const bool built = std::ranges::any_of(walls, [&](const Wall& wall) { return wall.x == gate; });
+        if (!built || trace.at.x >= gate || at.x < gate) continue;
+        // Where it crossed the gate's line, between the two looks.
+        const float y = trace.at.y + (at.y - trace.at.y) * (gate - trace.at.x) / (at.x - trace.at.x);
+        const Band own = BandOf(LaneOf(racer->GateTeam(), course.randomCorridor[corridor]));
+        EXPECT_TRUE((Band{own.from - tolerance, own.to + tolerance}.Contains(y)))
+            << racer->zombieName << " went through gate " << corridor + 1 << " at " << y << ", its lane "
+            << own.from << " to " << own.to;
       }
       trace.at = at;
       const auto* computer = dynamic_cast<const ZombiePlayerAI*>(racer);

@@ -10,8 +10,6 @@ namespace {
 
 /// A racer's feet are this far below its position, and so is the paint of its lane.
 constexpr float feetDrop = 3;
-/// How far a colour's opening reaches into the lanes beside it.
-constexpr float leeway = 3;
 
 /// The middles of equal shares of the band, each about `step` long.
 std::vector<float> Spread(Band band, float step) {
@@ -52,10 +50,11 @@ void PaintChevrons(Object& parent, Band along, Band across, Color color) {
   }
 }
 
-/// Shuts the gate to the team above and below its opening, on the line of the fires. A computer racer that
-/// meets the wall above its opening turns down along it, and one that meets the wall below turns up, so it
-/// slides to the opening. The walls stop only what comes from in front: a racer that the steering backs out
-/// from past the gate, or that comes back to life past it, is simply past it.
+/// Shuts the gate to the team above and below its opening, on the line of the fires: a racer of the team
+/// passes only with its whole corridor collider inside the opening. A computer racer that meets the wall
+/// above its opening turns down along it, and one that meets the wall below turns up, so it slides to the
+/// opening. The walls stop only what comes from in front: a racer that the steering backs out from past the
+/// gate, or that comes back to life past it, is simply past it.
 void AddWalls(Object& piece, Team team, Lane lane, Band opening) {
   const auto wall = [&](Band across, Tag tag) {
     Object& stretch = piece.AddChild(std::string(NameOf(tag)));
@@ -73,11 +72,10 @@ void CreateCorridorPiece(Scene& scene, float x, Lane lane, Team team) {
   const Band band = BandOf(lane), ground{band.from - feetDrop, band.to - feetDrop};
   const Color color = Traits(team).color;
   Object& piece = scene.Create(std::string(Traits(team).name) + "Corridor", {x, band.Centre()});
-  // The collider that the walls stop is a circle about the racer's middle, so they end that much nearer the
-  // lane: a racer whose middle has strayed into another colour's lane further than the opening reaches meets
-  // a wall.
-  const float reach = leeway - corridorColliderRadius;
-  AddWalls(piece, team, lane, {band.from - reach, band.to + reach});
+  // The walls stop the corridor collider, a circle about the racer's middle, so they end a radius short of
+  // the opening's edges. A racer whose middle has strayed past their ends meets a wall square on.
+  const float clearance = leeway - corridorColliderRadius;
+  AddWalls(piece, team, lane, {band.from - clearance, band.to + clearance});
   PaintFloor(piece, {x - 130, x + 85}, ground, color);
   PaintChevrons(piece, {x - 112, x - 4}, ground, color);
   for (const float y : Spread({ground.from + 1, ground.to - 1}, 4.4f))
