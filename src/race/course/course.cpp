@@ -62,6 +62,18 @@ void KeepClearAhead(const Map& map, std::string_view marker, float shift) {
   }
 }
 
+/// How far along the course a group's tombs may stand from its spot.
+float TombsAlong(std::span<const Vec2> pairs) {
+  float farthest = 0;
+  for (std::size_t pair = 0; pair < pairs.size(); ++pair) {
+    for (const Vec2 side : Tombs1Control::sides) {
+      const float shift = Tombs1Control::shift * std::abs(Tombs1Control::shiftAlong.at(pair).x);
+      farthest = std::max(farthest, std::abs(pairs[pair].x + side.x) + shift);
+    }
+  }
+  return farthest;
+}
+
 std::span<const Vec2> Row(const std::vector<Vec2>& spots, int row) {
   return std::span(spots).subspan(row * rowLength, rowLength);
 }
@@ -82,17 +94,9 @@ Course::Course(Object& object, const Map& map)
       ribbons(map.Spots("ribbons", ribbonTimes.size())),
       carousels(map.Spots("carousels", carouselTimes.size())),
       barrier(scene.Create("StartLine", map.Spot("startLine")).Add<StartBarrier>()) {
-  float tombsAlong = 0;
-  for (std::size_t pair = 0; pair < tombPairs.size(); ++pair) {
-    for (const Vec2 side : Tombs1Control::sides) {
-      tombsAlong =
-          std::max(tombsAlong, std::abs(tombPairs[pair].x + side.x) +
-                                   Tombs1Control::shift * std::abs(Tombs1Control::shiftAlong[pair].x));
-    }
-  }
   for (const auto& [marker, shift] :
        std::initializer_list<std::pair<std::string_view, float>>{{"coffins", coffinShift},
-                                                                 {"tombs", tombsAlong},
+                                                                 {"tombs", TombsAlong(tombPairs)},
                                                                  {"trees", 0},
                                                                  {"pumpkins", 0},
                                                                  {"ribbons", 0},

@@ -1,6 +1,7 @@
 #include "race/racers/racer.h"
 
 #include "platform/game.h"
+#include "race/corridor_collider.h"
 #include "race/race_manager.h"
 #include "race/ranking_race.h"
 

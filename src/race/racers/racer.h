@@ -3,7 +3,7 @@
 #include <string>
 #include <utility>
 
-#include "race/corridor_collider.h"
+#include "race/lanes.h"
 #include "shared/zombie/immunity.h"
 #include "shared/zombie/order_control.h"
 #include "shared/zombie/special_states.h"
