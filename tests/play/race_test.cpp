@@ -103,21 +103,12 @@ struct StepWatch : Component {
   std::vector<std::pair<T, int>> runs;
 };
 
-/// A stretch of a gate's line that stops the racers of one team, as the course has built it.
-struct Wall {
-  Team shuts;
-  float x;
-  Band across;
-};
-
-std::vector<Wall> WallsOf(Scene& scene) {
-  std::vector<Wall> walls;
+/// The line of each stretch of wall that the course has built in its gates to stop the racers of a team.
+std::vector<float> WallsOf(Scene& scene) {
+  std::vector<float> walls;
   for (const Collider* collider : scene.All<Collider>()) {
-    for (const Team team : allTeams) {
-      if (collider->Kind() != kinds::ShutTo(team)) continue;
-      const Rect bounds = collider->Bounds();
-      walls.push_back({team, bounds.Centre().x, {bounds.min.y, bounds.max.y}});
-    }
+    if (std::ranges::any_of(allTeams, [&](Team team) { return collider->Kind() == kinds::ShutTo(team); }))
+      walls.push_back(collider->Bounds().Centre().x);
   }
   return walls;
 }
@@ -147,7 +138,7 @@ TEST_P(WholeRace, IsFairAndLeavesNobodyStanding) {
   race.Tap("playButton");
   race.Wait(9.9s);
   // The gates are built as the race goes on.
-  std::vector<Wall> walls;
+  std::vector<float> walls;
   constexpr std::size_t wallsOfAllGates = corridorCount * 4;
   const float endLine = race.CurrentScene().Get("EndLine").Get<Collider>().Bounds().min.x;
   const Course& course = race.Manager().course;
@@ -169,8 +160,7 @@ TEST_P(WholeRace, IsFairAndLeavesNobodyStanding) {
       const Vec2 at = racer->object.Position();
       for (int corridor = 0; corridor < corridorCount; ++corridor) {
         const float gate = course.GateX(corridor);
-        const bool built = std::ranges::any_of(walls, [&](const Wall& wall) { return wall.x == gate; });
-        if (!built || trace.at.x >= gate || at.x < gate) continue;
+        if (std::ranges::find(walls, gate) == walls.end() || trace.at.x >= gate || at.x < gate) continue;
         // Where it crossed the gate's line, between the two looks.
         const float y = trace.at.y + (at.y - trace.at.y) * (gate - trace.at.x) / (at.x - trace.at.x);
         const Band own = BandOf(LaneOf(racer->GateTeam(), course.randomCorridor[corridor]));
@@ -197,7 +187,7 @@ TEST_P(WholeRace, IsFairAndLeavesNobodyStanding) {
   std::set<float> fires;
   for (int corridor = 0; corridor < corridorCount; ++corridor)
     fires.insert(race.Manager().course.GateX(corridor));
-  for (const Wall& wall : walls) EXPECT_TRUE(fires.contains(wall.x)) << wall.x;
+  for (const float wall : walls) EXPECT_TRUE(fires.contains(wall)) << wall;
   race.Wait(1s);
   EXPECT_TRUE(race.CanTap("endButton"));
   EXPECT_EQ("1." + race.Texts()["podiumName1"], race.Texts()["ranking1"]);
