@@ -789,6 +789,7 @@ TEST(Race, RefusesACourseThatDoesNotStandWhereItsGatesExpect) {
            {"[878, -203]", "[900, -203]", "expected nothing of \"spirals\" within 50 units before gate 3"},
            {"[1380, -180]", "[1486, -180]", "expected nothing of \"coffins\" within 50 units before gate 5"},
            {"[1380, -180]", "[1484, -180]", ""},
+           {"[1380, -180]", "[1550, -180]", "expected nothing of \"coffins\" within 50 units before gate 5"},
            {"[1300, -168]", "[1470, -168]", "expected nothing of \"tombs\" within 50 units before gate 5"},
        }) {
     SCOPED_TRACE(moved);
