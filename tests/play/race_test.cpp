@@ -503,16 +503,18 @@ TEST(Race, EachGateLightsItsOwnFloor) {
     SCOPED_TRACE("gate " + std::to_string(gate + 1));
     ASSERT_TRUE(floors[gate]);
     EXPECT_EQ(lights[gate], lights[0]);
-    int footlights = 0, pylons = 0;
+    // The footlights lead through the gate, over its floor.
+    int before = 0, past = 0, pylons = 0;
     for (const auto& [sprite, along, y] : lights[gate]) {
       if (sprite != "race/footlight") {
         ++pylons;
         continue;
       }
-      ++footlights;
+      ++(along < 0 ? before : past);
       EXPECT_TRUE(floors[gate]->Contains(course.GateX(gate) + along)) << along;
     }
-    EXPECT_GT(footlights, 0);
+    EXPECT_GT(before, 0);
+    EXPECT_GT(past, 0);
     // One where each two lanes meet, and one by each fence.
     EXPECT_EQ(pylons, std::ssize(allLanes) + 1);
   }
