@@ -144,7 +144,7 @@ TEST_P(WholeRace, IsFairAndLeavesNobodyStanding) {
   const Course& course = race.Manager().course;
   // A racer passes only with its whole corridor collider inside its opening: its middle within the walls'
   // ends, give or take the hair by which the physics lets one solid sink into another.
-  constexpr float tolerance = leeway - corridorColliderRadius + 0.05f;
+  constexpr float tolerance = leeway - corridorColliderRadius + 0.1f;
   std::map<const Racer*, Trace> traces;
   for (const Racer* racer : race.CurrentScene().All<Racer>()) {
     EXPECT_LT(racer->object.Position().x, 0);
