@@ -338,6 +338,9 @@ TEST(MapFiles, FaultsAreRefusedWithFileAndLine) {
       {"[kinds.cane]\nsprite = 'candy/candyCane'\ntag = 'Sticky'\ntrigger = [1, 1]\n"
        "[[place]]\nkind = 'cane'\nat = [[0, -100]]",
        "bad.toml:5.*unknown tag"},
+      {"[kinds.cane]\nsprite = 'candy/candyCane'\n[[place]]\nkind = 'cane'\nwithin = [0, -100, 10, -90]\n"
+       "count = 1\nclearOf = { marker = 'jellyLandings', sise = [1, 1] }",
+       "bad.toml:9.*unknown entry \"sise\""},
   };
   ArenaPlay play(sceneIndex::candy);
   const TempFolder folder;
