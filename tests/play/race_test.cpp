@@ -5,6 +5,7 @@
 
 #include "frontend/cards/card_record.h"
 #include "frontend/scene_index.h"
+#include "race/corridor_collider.h"
 #include "race/course/crow.h"
 #include "race/course/props.h"
 #include "race/racers/headings.h"
@@ -102,21 +103,12 @@ struct StepWatch : Component {
   std::vector<std::pair<T, int>> runs;
 };
 
-/// A stretch of a gate's line that stops the racers of one team, as the course has built it.
-struct Wall {
-  Team shuts;
-  float x;
-  Band across;
-};
-
-std::vector<Wall> WallsOf(Scene& scene) {
-  std::vector<Wall> walls;
+/// The line of each stretch of wall that the course has built in its gates to stop the racers of a team.
+std::vector<float> WallsOf(Scene& scene) {
+  std::vector<float> walls;
   for (const Collider* collider : scene.All<Collider>()) {
-    for (const Team team : allTeams) {
-      if (collider->Kind() != kinds::ShutTo(team)) continue;
-      const Rect bounds = collider->Bounds();
-      walls.push_back({team, bounds.Centre().x, {bounds.min.y, bounds.max.y}});
-    }
+    if (std::ranges::any_of(allTeams, [&](Team team) { return collider->Kind() == kinds::ShutTo(team); }))
+      walls.push_back(collider->Bounds().Centre().x);
   }
   return walls;
 }
@@ -127,12 +119,6 @@ const Collider* ColliderOf(const Object& object, ColliderKind kind) {
     if (collider->Kind() == kind) return collider;
   }
   return nullptr;
-}
-
-/// The radius of the circle that the gates stop.
-float GateReach(const Racer& racer) {
-  const Collider* circle = ColliderOf(racer.object, kinds::Corridor(racer.GateTeam()));
-  return circle ? circle->GetShape().Radius() : 0;
 }
 
 /// Where a racer was at the last look, and how long it has stood within a few units of one spot.
@@ -152,9 +138,13 @@ TEST_P(WholeRace, IsFairAndLeavesNobodyStanding) {
   race.Tap("playButton");
   race.Wait(9.9s);
   // The gates are built as the race goes on.
-  std::vector<Wall> walls;
+  std::vector<float> walls;
   constexpr std::size_t wallsOfAllGates = corridorCount * 4;
   const float endLine = race.CurrentScene().Get("EndLine").Get<Collider>().Bounds().min.x;
+  const Course& course = race.Manager().course;
+  // A racer passes only with its whole corridor collider inside its opening: its middle within the walls'
+  // ends, give or take the hair by which the physics lets one solid sink into another.
+  constexpr float tolerance = leeway - corridorColliderRadius + 0.1f;
   std::map<const Racer*, Trace> traces;
   for (const Racer* racer : race.CurrentScene().All<Racer>()) {
     EXPECT_LT(racer->object.Position().x, 0);
@@ -168,12 +158,15 @@ TEST_P(WholeRace, IsFairAndLeavesNobodyStanding) {
     if (walls.size() < wallsOfAllGates) walls = WallsOf(race.CurrentScene());
     for (auto& [racer, trace] : traces) {
       const Vec2 at = racer->object.Position();
-      // Its circle may graze past the end of a wall.
-      const float graze = GateReach(*racer);
-      for (const Wall& wall : walls) {
-        if (wall.shuts != racer->GateTeam() || trace.at.x >= wall.x || at.x < wall.x) continue;
-        EXPECT_FALSE((Band{wall.across.from + graze, wall.across.to - graze}.Contains(at.y)))
-            << racer->zombieName << " went through at " << at.x << ", " << at.y;
+      for (int corridor = 0; corridor < corridorCount; ++corridor) {
+        const float gate = course.GateX(corridor);
+        if (std::ranges::find(walls, gate) == walls.end() || trace.at.x >= gate || at.x < gate) continue;
+        // Where it crossed the gate's line, between the two looks.
+        const float y = trace.at.y + (at.y - trace.at.y) * (gate - trace.at.x) / (at.x - trace.at.x);
+        const Band own = BandOf(LaneOf(racer->GateTeam(), course.randomCorridor[corridor]));
+        EXPECT_TRUE((Band{own.from - tolerance, own.to + tolerance}.Contains(y)))
+            << racer->zombieName << " went through gate " << corridor + 1 << " at " << y << ", its lane "
+            << own.from << " to " << own.to;
       }
       trace.at = at;
       const auto* computer = dynamic_cast<const ZombiePlayerAI*>(racer);
@@ -194,7 +187,7 @@ TEST_P(WholeRace, IsFairAndLeavesNobodyStanding) {
   std::set<float> fires;
   for (int corridor = 0; corridor < corridorCount; ++corridor)
     fires.insert(race.Manager().course.GateX(corridor));
-  for (const Wall& wall : walls) EXPECT_TRUE(fires.contains(wall.x)) << wall.x;
+  for (const float wall : walls) EXPECT_TRUE(fires.contains(wall)) << wall;
   race.Wait(1s);
   EXPECT_TRUE(race.CanTap("endButton"));
   EXPECT_EQ("1." + race.Texts()["podiumName1"], race.Texts()["ranking1"]);
@@ -213,8 +206,7 @@ TEST_P(WholeRace, IsFairAndLeavesNobodyStanding) {
   }
 }
 
-// The last scatters the first tombs where two of their pairs used to meet in a notch that held racers.
-INSTANTIATE_TEST_SUITE_P(Seeds, WholeRace, testing::Values(1, 2, 3, 4, 4019));
+INSTANTIATE_TEST_SUITE_P(Seeds, WholeRace, testing::Values(1, 2, 3, 4));
 
 /// Runs the racer straight ahead, far from the course, until it has all the speed that its push gives it.
 float TopSpeed(Race& race, Racer& racer) {
@@ -476,6 +468,58 @@ TEST(Race, AGateStopsAPlayerInTurboOnlyInTheLanesOfOtherColoursAndOnlyFromInFron
   }
 }
 
+// Every gate is lit alike about its line, and its footlights end on the floor that is painted for it.
+TEST(Race, EachGateLightsItsOwnFloor) {
+  Race race;
+  race.Start();
+  race.Wait(12s);  // the last gate comes 18 s after Play
+  const Course& course = race.Manager().course;
+  const auto gateOf = [&](float x) {
+    int nearest = 0;
+    for (int corridor = 1; corridor < corridorCount; ++corridor) {
+      if (std::abs(x - course.GateX(corridor)) < std::abs(x - course.GateX(nearest))) nearest = corridor;
+    }
+    return nearest;
+  };
+  // The sprite and the place about its gate's line of each light, and the stretch of each gate's floors.
+  std::array<std::multiset<std::tuple<std::string, float, float>>, corridorCount> lights;
+  std::array<std::optional<Band>, corridorCount> floors;
+  for (const SpriteRenderer* painted : race.CurrentScene().All<SpriteRenderer>()) {
+    const Sprite& sprite = *painted->CurrentSprite();
+    const Object& object = painted->object;
+    if (object.Position().x < 0) continue;  // the pens have floors of their own
+    const int gate = gateOf(object.Position().x);
+    if (sprite.name == "race/laneFloor") {
+      const Rect drawn = (Affine::Move(object.Position()) * Affine::Scale(object.WorldScale()) *
+                          sprite.ToUnits())(sprite.frame);
+      EXPECT_TRUE(!floors[gate] || (floors[gate]->from == drawn.min.x && floors[gate]->to == drawn.max.x));
+      floors[gate] = Band{drawn.min.x, drawn.max.x};
+    } else if (sprite.name == "race/footlight" || sprite.name == "race/pylon") {
+      const float along = object.Position().x - course.GateX(gate);
+      lights[gate].emplace(sprite.name, std::round(along * 100) / 100, object.Position().y);
+    }
+  }
+  for (int gate = 0; gate < corridorCount; ++gate) {
+    SCOPED_TRACE("gate " + std::to_string(gate + 1));
+    ASSERT_TRUE(floors[gate]);
+    EXPECT_EQ(lights[gate], lights[0]);
+    // The footlights lead through the gate, over its floor.
+    int before = 0, past = 0, pylons = 0;
+    for (const auto& [sprite, along, y] : lights[gate]) {
+      if (sprite != "race/footlight") {
+        ++pylons;
+        continue;
+      }
+      ++(along < 0 ? before : past);
+      EXPECT_TRUE(floors[gate]->Contains(course.GateX(gate) + along)) << along;
+    }
+    EXPECT_GT(before, 0);
+    EXPECT_GT(past, 0);
+    // One where each two lanes meet, and one by each fence.
+    EXPECT_EQ(pylons, std::ssize(allLanes) + 1);
+  }
+}
+
 TEST(Race, BuildsTheCourseOnSchedule) {
   struct Tally {
     std::string_view name;
@@ -522,11 +566,27 @@ Band Heights(const Collider& collider) {
   return {bounds.min.y - y, bounds.max.y - y};
 }
 
+/// Where a solid stands before its shift, and how far the shift may move it along each axis.
+struct Shifting {
+  std::string_view name;
+  Vec2 spot, shift;
+};
+
 /// The race, once the coffins, the tombs and the spirals all stand.
 struct Furnished : Race {
   Furnished() {
     Start();
     Wait(9s);
+  }
+  /// The tombs of a group, from its spot, pair by pair.
+  std::vector<Shifting> Tombs() const {
+    std::vector<Shifting> tombs;
+    const std::vector<Vec2> pairs = map.FarSpots("tombPairs");
+    for (std::size_t pair = 0; pair < pairs.size(); ++pair) {
+      const Vec2 shift = Tombs1Control::shiftAlong.at(pair).Abs() * Tombs1Control::shift;
+      for (const Vec2 side : Tombs1Control::sides) tombs.push_back({"Tomb", pairs[pair] + side, shift});
+    }
+    return tombs;
   }
   const Map& map = CurrentScene().Get<Map>("Map");
 };
@@ -545,41 +605,51 @@ TEST(Race, NoCoffinOrTombCanStandInTheWayOfARacerThatKeepsToTheMiddleOfALane) {
   };
   const Band racer = heights(race.Player().object, kinds::walker);
 
-  /// Where a solid stands before its shift, and how far the shift may move it along each axis.
-  struct Reach {
-    std::string_view name;
-    Vec2 spot, shift;
-  };
-  std::vector<Reach> reaches;
+  std::vector<Shifting> solids;
   for (const Vec2 spot : race.map.Spots("coffins"))
-    reaches.push_back({"Coffin", spot, {coffinShift, coffinShift}});
+    solids.push_back({"Coffin", spot, {coffinShift, coffinShift}});
   for (const Vec2 group : race.map.Spots("tombs")) {
-    for (const auto& [at, along] : Tombs1Control::pairs) {
-      const Vec2 shift{std::abs(along.x) * Tombs1Control::shift, std::abs(along.y) * Tombs1Control::shift};
-      for (const Vec2 side : Tombs1Control::sides) reaches.push_back({"Tomb", group + at + side, shift});
-    }
+    for (const Shifting& tomb : race.Tombs()) solids.push_back({"Tomb", group + tomb.spot, tomb.shift});
   }
-  // Each one that the course has built stands within the reach of a spot.
+  // Each one that the course has built stands within the shift of a spot.
   for (const auto& each : scene.Objects()) {
     if (each->name != "Coffin" && each->name != "Tomb") continue;
     const Vec2 at = each->Position();
-    EXPECT_TRUE(std::ranges::any_of(reaches,
-                                    [&](const Reach& reach) {
-                                      const Vec2 off = at - reach.spot;
-                                      return reach.name == each->name &&
-                                             std::abs(off.x) <= reach.shift.x + 1e-3f &&
-                                             std::abs(off.y) <= reach.shift.y + 1e-3f;
+    EXPECT_TRUE(std::ranges::any_of(solids,
+                                    [&](const Shifting& solid) {
+                                      const Vec2 off = at - solid.spot;
+                                      return solid.name == each->name &&
+                                             std::abs(off.x) <= solid.shift.x + 1e-3f &&
+                                             std::abs(off.y) <= solid.shift.y + 1e-3f;
                                     }))
         << each->name << " at " << at.x << ", " << at.y;
   }
-  for (const Reach& reach : reaches) {
-    const Band solid = heights(scene.Get(reach.name), kinds::wall);
-    const Band swept{reach.spot.y - reach.shift.y + solid.from, reach.spot.y + reach.shift.y + solid.to};
+  for (const Shifting& solid : solids) {
+    const Band round = heights(scene.Get(solid.name), kinds::wall);
+    const Band swept{solid.spot.y - solid.shift.y + round.from, solid.spot.y + solid.shift.y + round.to};
     for (const Lane lane : allLanes) {
       const float line = BandOf(lane).Centre();
       EXPECT_TRUE(swept.to <= line + racer.from || swept.from >= line + racer.to)
-          << reach.name << " from " << reach.spot.x << ", " << reach.spot.y << " on the line of lane "
+          << solid.name << " from " << solid.spot.x << ", " << solid.spot.y << " on the line of lane "
           << static_cast<int>(lane);
+    }
+  }
+}
+
+// Where two tombs come closer than a racer is wide, the racer that its heading pushes into the notch between
+// them stays there. However far the pairs of a group shift, none comes so close to another.
+TEST(Race, NoTwoPairsOfTombsLeaveAGapThatARacerCannotPass) {
+  Furnished race;
+  const float width = ColliderOf(race.Player().object, kinds::walker)->Bounds().Size().x;
+  const float radius = ColliderOf(race.CurrentScene().Get("Tomb"), kinds::wall)->GetShape().Radius();
+  const std::vector<Shifting> tombs = race.Tombs();
+  for (std::size_t one = 0; one < tombs.size(); ++one) {
+    for (std::size_t other = one + 1; other < tombs.size(); ++other) {
+      if (one / Tombs1Control::sides.size() == other / Tombs1Control::sides.size()) continue;
+      // The nearest that the two come, with both shifts anywhere in their ranges.
+      const Vec2 apart = (tombs[one].spot - tombs[other].spot).Abs() - tombs[one].shift - tombs[other].shift;
+      const float nearest = Vec2{std::max(apart.x, 0.0f), std::max(apart.y, 0.0f)}.Length();
+      EXPECT_GE(nearest - 2 * radius, width) << "tombs " << one + 1 << " and " << other + 1;
     }
   }
 }
@@ -711,18 +781,40 @@ TEST(Race, RefusesTooFewNames) {
   EXPECT_THAT([&] { LoadBotNames(assets.path, RaceManager::computerRacers); }, FailsWith("bot_names.toml"));
 }
 
-TEST(Race, RefusesAGateThatIsNotWhereTheRacersExpectIt) {
+// What the gates expect of the course is checked as the race loads: each gate where the racers' corridor
+// colliders expect it, and nothing that turns or throws a racer in the last stretch before one, however far
+// it may shift.
+TEST(Race, RefusesACourseThatDoesNotStandWhereItsGatesExpect) {
+  struct Case {
+    std::string_view spot, moved, error;
+  };
   Race race;
   std::ifstream real(race.game.assets / "maps" / "race.toml");
-  std::string text{std::istreambuf_iterator<char>(real), {}};
-  const std::string gate = "[642, -163.5]";
-  ASSERT_NE(text.find(gate), std::string::npos);
-  const auto line = std::ranges::count(text.substr(0, text.find(gate)), '\n') + 1;
-  const TempFolder folder;
-  const auto file = folder.Write("race.toml", text.replace(text.find(gate), gate.size(), "[662, -163.5]"));
-  const Map& map = race.CurrentScene().Create("MovedGate").Add<Map>(file);
-  EXPECT_THAT([&] { race.CurrentScene().Create("Course").Add<Course>(map); },
-              FailsWith("race.toml:" + std::to_string(line) + ": expected gate 2 at x = 642"));
+  const std::string text{std::istreambuf_iterator<char>(real), {}};
+  for (const auto& [spot, moved, error] : std::initializer_list<Case>{
+           {"[642, -163.5]", "[662, -163.5]", "expected gate 2 at x = 642"},
+           {"[878, -203]", "[900, -203]", "expected nothing of \"spirals\" within 50 units before gate 3"},
+           {"[1380, -180]", "[1486, -180]", "expected nothing of \"coffins\" within 50 units before gate 5"},
+           {"[1380, -180]", "[1484, -180]", ""},
+           {"[1380, -180]", "[1550, -180]", "expected nothing of \"coffins\" within 50 units before gate 5"},
+           {"[1300, -168]", "[1470, -168]", "expected nothing of \"tombs\" within 50 units before gate 5"},
+       }) {
+    SCOPED_TRACE(moved);
+    std::string changed = text;
+    const auto at = changed.find(spot);
+    ASSERT_NE(at, std::string::npos);
+    const auto line =
+        std::count(changed.begin(), changed.begin() + static_cast<std::ptrdiff_t>(at), '\n') + 1;
+    const TempFolder folder;
+    const auto file = folder.Write("race.toml", changed.replace(at, spot.size(), moved));
+    const Map& map = race.CurrentScene().Create("MovedMap").Add<Map>(file);
+    const auto build = [&] { race.CurrentScene().Create("Course").Add<Course>(map); };
+    if (error.empty()) {
+      EXPECT_NO_THROW(build());
+    } else {
+      EXPECT_THAT(build, FailsWith("race.toml:" + std::to_string(line) + ": " + std::string(error)));
+    }
+  }
 }
 
 TEST(Race, KeepsTheNickAndCanBeLeftThroughTheOptions) {

@@ -1,11 +1,10 @@
 #include "race/course/course.h"
 
 #include "platform/game.h"
+#include "race/corridor_collider.h"
 #include "race/course/barrel_table.h"
 #include "race/course/crow.h"
 #include "race/course/props.h"
-#include "race/racers/racer.h"
-#include "race/racers/steering.h"
 
 namespace morvane {
 namespace {
@@ -35,18 +34,44 @@ constexpr std::size_t rowLength = 3;
 std::vector<Vec2> GatesInLine(const Map& map) {
   const std::vector<Vec2> gates = map.Spots("corridors", corridorCount);
   for (int corridor = 0; corridor < corridorCount; ++corridor) {
-    const float x = gates[corridor].x, collider = CorridorColliderWindow(corridor).from + colliderLead;
-    const Band reach = CorridorReach(corridor);
-    if (x != collider || x <= reach.from || x > reach.to) {
-      map.data["markers"]["corridors"].Items()[corridor].Fail(
-          "expected gate " + std::to_string(corridor + 1) +
-          " at x = " + std::to_string(static_cast<int>(collider)) +
-          ", where the racers' corridor colliders begin " + std::to_string(static_cast<int>(colliderLead)) +
-          " units before it, within their steering's reach of " +
-          std::to_string(static_cast<int>(reach.from)) + " to " + std::to_string(static_cast<int>(reach.to)));
-    }
+    if (gates[corridor].x == GateXOf(corridor)) continue;
+    map.data["markers"]["corridors"].Items()[corridor].Fail(
+        "expected gate " + std::to_string(corridor + 1) +
+        " at x = " + std::to_string(static_cast<int>(GateXOf(corridor))) +
+        ", where the racers' corridor colliders begin " + std::to_string(static_cast<int>(colliderLead)) +
+        " units before it");
   }
   return gates;
+}
+
+/// How far before each gate nothing stands that turns or throws a racer. The computer's racers find their
+/// lanes there blindly, and nobody may cross the stretch before a gate in which its corridor collider is on
+/// within a single poll.
+constexpr float clearAhead = 50;
+
+/// Refuses a spot of that marker from which the shift may carry a solid or a spiral into the stretch.
+void KeepClearAhead(const Map& map, std::string_view marker, float shift) {
+  for (const Data& spot : map.data["markers"][marker].Items()) {
+    const float x = spot.Point().x;
+    for (int corridor = 0; corridor < corridorCount; ++corridor) {
+      if (x + shift <= GateXOf(corridor) - clearAhead || x - shift >= GateXOf(corridor)) continue;
+      spot.Fail("expected nothing of \"" + std::string(marker) + "\" within " +
+                std::to_string(static_cast<int>(clearAhead)) + " units before gate " +
+                std::to_string(corridor + 1));
+    }
+  }
+}
+
+/// How far along the course a group's tombs may stand from its spot.
+float TombsAlong(std::span<const Vec2> pairs) {
+  float farthest = 0;
+  for (std::size_t pair = 0; pair < pairs.size(); ++pair) {
+    for (const Vec2 side : Tombs1Control::sides) {
+      const float shift = Tombs1Control::shift * std::abs(Tombs1Control::shiftAlong.at(pair).x);
+      farthest = std::max(farthest, std::abs(pairs[pair].x + side.x) + shift);
+    }
+  }
+  return farthest;
 }
 
 std::span<const Vec2> Row(const std::vector<Vec2>& spots, int row) {
@@ -62,12 +87,23 @@ Course::Course(Object& object, const Map& map)
       barrels(map.Spots("barrels", barrelRows.size() * rowLength)),
       coffins(map.Spots("coffins", coffinRowTimes.size() * rowLength)),
       tombs(map.Spots("tombs", tombTimes.size())),
+      tombPairs(map.FarSpots("tombPairs", Tombs1Control::shiftAlong.size())),
       trees(map.Spots("trees", treeKinds.size())),
       spirals(map.Spots("spirals", spiralTimes.size())),
       pumpkins(map.Spots("pumpkins", pumpkinTimes.size())),
       ribbons(map.Spots("ribbons", ribbonTimes.size())),
       carousels(map.Spots("carousels", carouselTimes.size())),
       barrier(scene.Create("StartLine", map.Spot("startLine")).Add<StartBarrier>()) {
+  for (const auto& [marker, shift] :
+       std::initializer_list<std::pair<std::string_view, float>>{{"coffins", coffinShift},
+                                                                 {"tombs", TombsAlong(tombPairs)},
+                                                                 {"trees", 0},
+                                                                 {"pumpkins", 0},
+                                                                 {"ribbons", 0},
+                                                                 {"carousels", 0},
+                                                                 {"spirals", 0}}) {
+    KeepClearAhead(map, marker, shift);
+  }
   CreateFixtures(map);
 }
 
@@ -150,7 +186,7 @@ void Course::GenerateTreesObstacles(int group) {
     GenerateTree(static_cast<int>(treeTimes.size() + group * rowLength + tree));
 }
 
-void Course::GenerateTombs(int group) { scene.Create("Tombs", tombs[group]).Add<Tombs1Control>(); }
+void Course::GenerateTombs(int group) { scene.Create("Tombs", tombs[group]).Add<Tombs1Control>(tombPairs); }
 void Course::GenerateSpirals(int spot) { CreateSpiral(scene, spirals[spot]); }
 void Course::GeneratePumpkins(int spot) { CreatePumpkin(scene, pumpkins[spot]); }
 void Course::GenerateCintas(int spot) { CreateCinta(scene, ribbons[spot]); }

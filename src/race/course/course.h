@@ -48,8 +48,8 @@ class Course : public Component {
   void GenerateCintas(int spot);
   void GenerateTiovivo(int spot);
 
-  const std::vector<Vec2> starts, corridors, barrels, coffins, tombs, trees, spirals, pumpkins, ribbons,
-      carousels;
+  const std::vector<Vec2> starts, corridors, barrels, coffins, tombs, tombPairs, trees, spirals, pumpkins,
+      ribbons, carousels;
   StartBarrier& barrier;
 };
 

@@ -1,7 +1,7 @@
 #include "race/course/gates.h"
 
 #include "platform/drawing/sprite_renderer.h"
-#include "race/racers/racer.h"
+#include "race/corridor_collider.h"
 #include "shared/depth.h"
 #include "shared/effects.h"
 
@@ -10,8 +10,6 @@ namespace {
 
 /// A racer's feet are this far below its position, and so is the paint of its lane.
 constexpr float feetDrop = 3;
-/// How far a colour's opening reaches into the lanes beside it.
-constexpr float leeway = 3;
 
 /// The middles of equal shares of the band, each about `step` long.
 std::vector<float> Spread(Band band, float step) {
@@ -29,8 +27,14 @@ SpriteRenderer& Paint(Object& parent, std::string_view sprite, Vec2 position, Co
   return painted;
 }
 
-void Stand(Object& parent, std::string_view sprite, std::string_view clip, Vec2 base, Color color) {
-  Paint(parent, sprite, base, color, DepthOrder(base.y)).object.Add<Animator>(clip).Skip(Seconds(-base.y));
+SpriteRenderer& Animate(SpriteRenderer& painted, std::string_view clip, Seconds phase) {
+  painted.object.Add<Animator>(clip).Skip(phase);
+  return painted;
+}
+
+SpriteRenderer& Stand(Object& parent, std::string_view sprite, std::string_view clip, Vec2 base,
+                      Color color) {
+  return Animate(Paint(parent, sprite, base, color, DepthOrder(base.y)), clip, Seconds(-base.y));
 }
 
 void PaintFloor(Object& parent, Band along, Band across, Color color) {
@@ -46,10 +50,11 @@ void PaintChevrons(Object& parent, Band along, Band across, Color color) {
   }
 }
 
-/// Shuts the gate to the team above and below its opening, on the line of the fires. A computer racer that
-/// meets the wall above its opening turns down along it, and one that meets the wall below turns up, so it
-/// slides to the opening. The walls stop only what comes from in front: a racer that the steering backs out
-/// from past the gate, or that comes back to life past it, is simply past it.
+/// Shuts the gate to the team above and below its opening, on the line of the fires: a racer of the team
+/// passes only with its whole corridor collider inside the opening. A computer racer that meets the wall
+/// above its opening turns down along it, and one that meets the wall below turns up, so it slides to the
+/// opening. The walls stop only what comes from in front: a racer that the steering backs out from past the
+/// gate, or that comes back to life past it, is simply past it.
 void AddWalls(Object& piece, Team team, Lane lane, Band opening) {
   const auto wall = [&](Band across, Tag tag) {
     Object& stretch = piece.AddChild(std::string(NameOf(tag)));
@@ -67,15 +72,35 @@ void CreateCorridorPiece(Scene& scene, float x, Lane lane, Team team) {
   const Band band = BandOf(lane), ground{band.from - feetDrop, band.to - feetDrop};
   const Color color = Traits(team).color;
   Object& piece = scene.Create(std::string(Traits(team).name) + "Corridor", {x, band.Centre()});
-  // The collider that the walls stop is a circle about the racer's middle, so they end that much nearer the
-  // lane: a racer whose middle has strayed into another colour's lane further than the opening reaches meets
-  // a wall.
-  const float reach = leeway - corridorColliderRadius;
-  AddWalls(piece, team, lane, {band.from - reach, band.to + reach});
+  // The walls stop the corridor collider, a circle about the racer's middle, so they end a radius short of
+  // the opening's edges. A racer whose middle has strayed past their ends meets a wall square on.
+  const float clearance = leeway - corridorColliderRadius;
+  AddWalls(piece, team, lane, {band.from - clearance, band.to + clearance});
   PaintFloor(piece, {x - 130, x + 85}, ground, color);
   PaintChevrons(piece, {x - 112, x - 4}, ground, color);
   for (const float y : Spread({ground.from + 1, ground.to - 1}, 4.4f))
     Stand(piece, "race/gateFire", "raceFire", {x, y}, color);
+}
+
+/// Pylons stand where the lanes meet and just behind the fences, and footlights line the lanes' borders over
+/// the gate's floor.
+void LightCorridor(Scene& scene, float x) {
+  constexpr Band fences{-215.5f, -121};
+  constexpr float behindFence = 0.5f;
+  Object& lights = scene.Create("CorridorLights", {x, allBands.Centre()});
+  const auto pylon = [&](float y) {
+    Stand(lights, "race/pylon", "gravesFlicker", {x, y}, colors::white).object.scale = {0.65f, 0.65f};
+  };
+  pylon(fences.to + behindFence);
+  for (const Lane lane : {Lane::Top, Lane::Middle}) {
+    const float border = BandOf(lane).from - feetDrop;
+    pylon(border);
+    for (const float along : Spread({x - 99, x + 75}, 6)) {
+      Animate(Paint(lights, "race/footlight", {along, border}, colors::white, orders::ground),
+              "gravesFlicker", Seconds(along));
+    }
+  }
+  pylon(fences.from + behindFence);
 }
 
 /// Shows all three lanes, each as an arrow that points its way from where the board stands.
@@ -104,6 +129,7 @@ void CreateStartGate(Scene& scene, Team team, Vec2 spot) {
 }
 
 void CreateCorridor(Scene& scene, float x, int row) {
+  LightCorridor(scene, x);
   for (const Lane lane : allLanes) {
     CreateCorridorPiece(scene, x, lane, TeamIn(lane, row));
     for (const float ahead : {128.0f, 58.0f})

@@ -8,6 +8,9 @@
 
 namespace morvane {
 
+/// How far the opening of a colour's gate reaches into the lanes beside its own.
+inline constexpr float leeway = 3;
+
 /// Marks the pen about that spot as the team's.
 void CreateStartGate(Scene& scene, Team team, Vec2 spot);
 

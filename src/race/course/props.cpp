@@ -85,10 +85,10 @@ void CreateTwister(Scene& scene, Vec2 base) {
   AddPart(twister, "effects/twister", "twisterWhirl")->sortingOrder = DepthOrder(base.y);
 }
 
-Tombs1Control::Tombs1Control(Object& object) : Component(object) {
+Tombs1Control::Tombs1Control(Object& object, std::span<const Vec2> pairs) : Component(object) {
   constexpr std::array sprites{"graves/headstone", "graves/stoneCross", "graves/headstoneSkull",
                                "graves/headstoneBroken"};
-  for (std::size_t made = 0; const Vec2 pair : GenerateRandomDesvPositions()) {
+  for (std::size_t made = 0; const Vec2 pair : GenerateRandomDesvPositions(pairs)) {
     for (const Vec2 side : sides) {
       Object& tomb = CreateSolid(scene, "Tomb", Tag::Obstacle, object.Position() + pair + side, 1.3f);
       tomb.Add<PropOrder>(Parts{{AddPart(tomb, sprites[made++ % sprites.size()])}}, 2s);
@@ -96,11 +96,10 @@ Tombs1Control::Tombs1Control(Object& object) : Component(object) {
   }
 }
 
-std::array<Vec2, 5> Tombs1Control::GenerateRandomDesvPositions() {
+std::array<Vec2, 5> Tombs1Control::GenerateRandomDesvPositions(std::span<const Vec2> pairs) {
   std::array<Vec2, 5> positions;
-  std::ranges::transform(pairs, positions.begin(), [&](const Pair& pair) {
-    return pair.at + pair.along * game.random.Range(-shift, shift);
-  });
+  std::ranges::transform(pairs, shiftAlong, positions.begin(),
+                         [&](Vec2 at, Vec2 along) { return at + along * game.random.Range(-shift, shift); });
   return positions;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <span>
 
 #include "platform/animation/animator.h"
 #include "shared/teams.h"
@@ -25,30 +26,18 @@ void CreateTwister(Scene& scene, Vec2 base);
 /// Five pairs of tombs, which stand differently in every race.
 class Tombs1Control : public Component {
  public:
-  /// Where a pair stands in its group before its shift, and the way that the shift moves it.
-  struct Pair {
-    Vec2 at, along;
-  };
+  /// The way that each pair's shift moves it.
+  static constexpr std::array<Vec2, 5> shiftAlong{{{1, 0}, {0, 1}, {0, 1}, {1, 0}, {1, 0}}};
   /// How far a pair may shift either way.
   static constexpr float shift = 15;
-  // A racer that keeps to the middle of a lane meets none of them, however they shift: met just off its
-  // middle, a round solid can hold a racer that steers back to its line. The two pairs that shift up and down
-  // share the room between the middle and the bottom lane, the only room deep enough. No two pairs can meet
-  // in a notch.
-  static constexpr std::array<Pair, 5> pairs{{
-      {{2, 34}, {1, 0}},
-      {{-18, -9}, {0, 1}},
-      {{12, -9}, {0, 1}},
-      {{10, 22}, {1, 0}},
-      {{-8, -39}, {1, 0}},
-  }};
   /// The two tombs of a pair.
   static constexpr std::array<Vec2, 2> sides{{{-3.2f, 0}, {3.2f, -1}}};
 
-  explicit Tombs1Control(Object& object);
+  /// The pairs stand that far from the object before their shifts.
+  Tombs1Control(Object& object, std::span<const Vec2> pairs);
 
  private:
-  std::array<Vec2, 5> GenerateRandomDesvPositions();
+  std::array<Vec2, 5> GenerateRandomDesvPositions(std::span<const Vec2> pairs);
 };
 
 /// Slows whoever is in it, and shakes when someone runs in.

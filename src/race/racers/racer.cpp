@@ -1,6 +1,7 @@
 #include "race/racers/racer.h"
 
 #include "platform/game.h"
+#include "race/corridor_collider.h"
 #include "race/race_manager.h"
 #include "race/ranking_race.h"
 
@@ -15,12 +16,7 @@ constexpr Form racerForm{.speed = 32, .turboMass = 0.4f, .circle = Shape::Circle
 constexpr std::array<std::string_view, 7> raceCharacters{"spookid",  "booGirl",  "samurai",   "soldier",
                                                          "skeleton", "spaceman", "footballer"};
 
-constexpr std::array<Band, corridorCount> colliderWindows{
-    {{325, 423}, {632, 725}, {932, 1030}, {1233, 1321}, {1534, 1618}}};
-
 }  // namespace
-
-Band CorridorColliderWindow(int corridor) { return colliderWindows[corridor]; }
 
 Racer::Racer(Object& object, bool isPlayer, float startSpread)
     : Zombie(object, {.isPlayer = isPlayer, .defaultMass = 0.7f, .drag = 2, .withRing = true}),
@@ -89,10 +85,11 @@ void Racer::UpdatePosition() {
 
 void Racer::CorridorsCollidersControl() {
   const float x = object.Position().x;
-  if (std::ranges::any_of(colliderWindows, [x](Band window) { return x == window.from || x == window.to; }))
+  if (std::ranges::any_of(corridorColliderWindows,
+                          [x](Band window) { return x == window.from || x == window.to; }))
     return;
   corridorsCollider.SetEnabled(
-      std::ranges::any_of(colliderWindows, [x](Band window) { return window.Contains(x); }));
+      std::ranges::any_of(corridorColliderWindows, [x](Band window) { return window.Contains(x); }));
 }
 
 void Racer::OnTriggerBegin(Object& other) {

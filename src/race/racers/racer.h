@@ -29,13 +29,6 @@ struct UIVariables {
   const Sprite* zombieSprite = nullptr;
 };
 
-/// Where a racer's corridor collider, which the gates of the other colours stop, is on.
-Band CorridorColliderWindow(int corridor);
-/// How far before its gate each of those begins.
-inline constexpr float colliderLead = 10;
-/// That collider is a circle about the racer's position.
-inline constexpr float corridorColliderRadius = 1;
-
 /// The rules that hold for every racer, whoever steers it. Each kind adds its own mover.
 class Racer : public Zombie {
  public:

@@ -1,5 +1,8 @@
 #include "race/racers/steering.h"
 
+#include <ranges>
+
+#include "race/corridor_collider.h"
 #include "race/racers/headings.h"
 
 namespace morvane {
@@ -25,6 +28,14 @@ constexpr std::array<Windows, corridorCount> corridorWindows{{
 }};
 
 constexpr float midLine = -155;
+
+/// A gate stands past the stretch in which the rules lead a racer to its lane, and within the one that they
+/// watch.
+constexpr bool LedToItsLaneBeforeItsGate(int corridor) {
+  const Windows& windows = corridorWindows.at(corridor);
+  return windows.approach.to < GateXOf(corridor) && GateXOf(corridor) <= windows.end;
+}
+static_assert(std::ranges::all_of(std::views::iota(0, corridorCount), LedToItsLaneBeforeItsGate));
 
 std::optional<Vec2> Approach(Lane own, float y) {
   for (const Lane lane : allLanes) {
@@ -59,11 +70,6 @@ std::optional<Vec2> CorridorControl(int corridor, int row, Team team, Vec2 posit
   if (!heading && windows.centring.Contains(position.x)) heading = Centring(own, row, position.y);
   if (!heading && windows.approach.Contains(position.x)) heading = Approach(own, position.y);
   return heading;
-}
-
-Band CorridorReach(int corridor) {
-  const Windows& windows = corridorWindows[corridor];
-  return {windows.approach.to, windows.end};
 }
 
 std::optional<Vec2> FinalCorridorControl(Vec2 position) {

@@ -11,9 +11,6 @@ namespace morvane {
 /// For the corridor of that index, whose lanes are dealt by that row of `colourOrders`.
 std::optional<Vec2> CorridorControl(int corridor, int row, Team team, Vec2 position);
 
-/// Where that corridor's gate may stand: past its approach, and within the stretch that its rules watch.
-Band CorridorReach(int corridor);
-
 /// Gathers everyone in the middle of the last stretch.
 std::optional<Vec2> FinalCorridorControl(Vec2 position);
 

@@ -18,6 +18,19 @@ Vec2 Within(const Rect& box, Random& random) {
   return box.At({random.Range(0.0f, 1.0f), random.Range(0.0f, 1.0f)});
 }
 
+/// What a scattering stays out of: a box of its own, and a box about each spot of a marker.
+std::vector<Rect> KeptClear(const Data& placing, const Data& map) {
+  std::vector<Rect> boxes;
+  if (const Data* outside = placing.Find("outside")) boxes.push_back(outside->Box());
+  if (const Data* clear = placing.Find("clearOf")) {
+    clear->AllowOnly({"marker", "size"});
+    const Vec2 size = (*clear)["size"].Point();
+    for (const Data& spot : map["markers"][(*clear)["marker"].Text()].Items())
+      boxes.push_back(Rect::Around(spot.Point(), size));
+  }
+  return boxes;
+}
+
 }  // namespace
 
 Scenery::Scenery(Object& object, const Data& map)
@@ -28,15 +41,16 @@ Scenery::Scenery(Object& object, const Data& map)
   }
   std::uint32_t seed = 0;
   for (const Data& placing : map.ItemsOf("place")) {
-    placing.AllowOnly({"kind", "at", "from", "to", "step", "jitter", "within", "count", "on", "outside"});
+    placing.AllowOnly(
+        {"kind", "at", "from", "to", "step", "jitter", "within", "count", "on", "outside", "clearOf"});
     const Data* kind = map["kinds"].Find(placing["kind"].Text());
     if (!kind) placing["kind"].Fail("unknown kind \"" + placing["kind"].Text() + "\"");
     Random random(++seed);  // a map looks the same in every match
-    for (const Vec2 spot : SpotsOf(placing, random)) Place(*kind, spot, random);
+    for (const Vec2 spot : SpotsOf(placing, map, random)) Place(*kind, spot, random);
   }
 }
 
-std::vector<Vec2> Scenery::SpotsOf(const Data& placing, Random& random) const {
+std::vector<Vec2> Scenery::SpotsOf(const Data& placing, const Data& map, Random& random) const {
   std::vector<Vec2> spots;
   for (const Data& spot : placing.ItemsOf("at")) spots.push_back(spot.Point());
 
@@ -51,13 +65,14 @@ std::vector<Vec2> Scenery::SpotsOf(const Data& placing, Random& random) const {
 
   if (placing.Find("within")) {
     const Rect within = placing["within"].Box();
-    const Data *on = placing.Find("on"), *outside = placing.Find("outside");
+    const Data* on = placing.Find("on");
+    const std::vector<Rect> kept = KeptClear(placing, map);
     const int count = placing["count"].Int();
     constexpr int triesEach = 60;
     for (int tries = 0; tries < count * triesEach && std::ssize(spots) < count; ++tries) {
       const Vec2 spot = Within(within, random);
-      if ((!outside || !outside->Box().Contains(spot)) && (!on || GroundAt(spot) == on->Text()))
-        spots.push_back(spot);
+      const bool clear = std::ranges::none_of(kept, [&](const Rect& box) { return box.Contains(spot); });
+      if (clear && (!on || GroundAt(spot) == on->Text())) spots.push_back(spot);
     }
   }
 

@@ -27,7 +27,7 @@ class Scenery : public Renderer {
     float order, phase;
   };
 
-  std::vector<Vec2> SpotsOf(const Data& placing, Random& random) const;
+  std::vector<Vec2> SpotsOf(const Data& placing, const Data& map, Random& random) const;
   std::string_view GroundAt(Vec2 spot) const;
   void Place(const Data& kind, Vec2 spot, Random& random);
   void AddColliders(const Data& kind, const Prop& prop);
