@@ -229,6 +229,40 @@ TEST_F(StartMenu, TheAlbumShowsAGottenCardsFaceAndALockedCardsGoalAndProgress) {
   }
 }
 
+TEST_F(StartMenu, EveryLockedCardShowsTheStepsItWants) {
+  // The cards for many eats in one life show 1.
+  const std::map<int, std::vector<int>> cardsByGoal{
+      {1, {18, 32, 34, 35, 36, 42, 51, 52, 63, 69, 70, 71, 72}},
+      {3, {56}},
+      {5, {33, 38, 47, 48, 53, 54, 57, 58, 59, 60, 62, 74}},
+      {10, {1, 13, 24, 25, 26, 27, 37, 55, 61, 77, 78, 79, 80, 81}},
+      {20, {2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 19, 20, 21, 22, 23, 28, 29, 30, 46, 64, 66, 68, 73}},
+      {25, {65, 67}},
+      {30, {15, 40}},
+      {40, {44, 45}},
+      {50, {16, 17, 49}},
+      {100, {39, 41, 43}},
+      {150, {14}},
+      {200, {31, 76}},
+      {300, {75}},
+      {400, {50}}};
+  std::map<int, std::string> shown;
+  OpenMenu();
+  for (const char* page :
+       {"cardsMenuButton", "nextPageButton", "nextPageButton2", "nextPageButton3", "nextPageButton4"}) {
+    Tap(page);
+    for (const int card : CardsShown()) {
+      Tap("card" + std::to_string(card) + "Button");
+      shown[card] = Texts()["activeCardText"];
+      Tap("cardBackButton");
+    }
+  }
+  for (const auto& [goal, cards] : cardsByGoal) {
+    for (const int card : cards) EXPECT_EQ(shown[card], "0/" + std::to_string(goal)) << "card " << card;
+  }
+  EXPECT_EQ(shown.size(), 81);
+}
+
 TEST_F(StartMenu, VolumesActAtOnceAndLastOnlyWhenSaved) {
   game.store.Set(keys::musicVolume, std::nanf(""));
   game.store.Set(keys::sfxVolume, -900);
