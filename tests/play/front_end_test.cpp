@@ -64,22 +64,30 @@ TEST_F(StartMenu, FollowsEachStartSceneOnTimeAndAfterItsSounds) {
     int scene;
     Seconds length;
     std::vector<std::string> sounds;
+    /// A sound that a timer starts, and when.
+    std::pair<std::string, Seconds> cue{};
   };
   const std::vector<std::string> logoSounds{"SqueezeSound1", "SqueezeSound2", "DeadSound"};
   for (const Case& start :
        {Case{0, 4.5s, logoSounds},
         {11, 6s, logoSounds},
-        {12, 6s, {"MusicMenu", "TitleChoir", "Glitch", "TitleSlam", "TitleMoan", "LightningSound"}}}) {
+        {12,
+         6s,
+         {"MusicMenu", "TitleChoir", "Glitch", "TitleSlam", "TitleMoan", "LightningSound"},
+         {"TitleSlam", 3s}}}) {
     SCOPED_TRACE(start.scene);
     Load(start.scene);
     const Seconds began = game.Now();
-    std::set<std::string> heard;
+    std::map<std::string, Seconds> heard;
     while (game.SceneIndex() != 1 && game.Now() < began + 10s) {
-      for (const std::string& sound : Sounds()) heard.insert(sound);
+      for (const std::string& sound : Sounds()) heard.try_emplace(sound, game.Now() - began);
       Frame();
     }
     EXPECT_NEAR((game.Now() - began).count(), start.length.count(), 0.06);
-    EXPECT_THAT(heard, IsSupersetOf(start.sounds));
+    for (const std::string& sound : start.sounds) EXPECT_TRUE(heard.contains(sound)) << sound;
+    if (const auto& [cue, at] = start.cue; !cue.empty()) {
+      EXPECT_NEAR(heard[cue].count(), at.count(), 0.06) << cue;
+    }
   }
 }
 
