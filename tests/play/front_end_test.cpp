@@ -238,7 +238,7 @@ TEST_F(StartMenu, TheAlbumShowsAGottenCardsFaceAndALockedCardsGoalAndProgress) {
 }
 
 TEST_F(StartMenu, EveryLockedCardShowsTheStepsItWants) {
-  // The cards for many eats in one life show 1.
+  // The cards for many eats in one life show 1, and count again from nothing at every start of the menu.
   const std::map<int, std::vector<int>> cardsByGoal{
       {1, {18, 32, 34, 35, 36, 42, 51, 52, 63, 69, 70, 71, 72}},
       {3, {56}},
@@ -254,6 +254,7 @@ TEST_F(StartMenu, EveryLockedCardShowsTheStepsItWants) {
       {200, {31, 76}},
       {300, {75}},
       {400, {50}}};
+  for (const int card : {18, 36, 51}) Set("Card" + std::to_string(card) + "CurrentValue", 7);
   std::map<int, std::string> shown;
   OpenMenu();
   for (const char* page :
