@@ -214,16 +214,20 @@ TEST_F(StartMenu, TheAlbumTurnsThroughItsFivePagesAndBack) {
 }
 
 TEST_F(StartMenu, TheAlbumShowsAGottenCardsFaceAndALockedCardsGoalAndProgress) {
-  const std::map<std::string, int> stored{
-      {"Card2Gotten", 1},         {"Card1CurrentValue", 7},   {"Card3CurrentValue", -5}, {"Card4Gotten", 7},
-      {"Card6CurrentValue", 999}, {"Card18CurrentValue", 12}, {"Card48CurrentValue", 5}};
+  const std::map<std::string, int> stored{{"Card2Gotten", 1},         {"Card1CurrentValue", 7},
+                                          {"Card3CurrentValue", -5},  {"Card4Gotten", 7},
+                                          {"Card6CurrentValue", 999}, {"Card18CurrentValue", 12},
+                                          {"Card48CurrentValue", 5},  {"Card35FixedGotten", 1}};
   for (const auto& [key, value] : stored) Set(key, value);
+  FakeServices::Install(game);  // which never sign in, so that nothing is synchronised
   OpenMenu();
   TapAll({"cardsMenuButton", "card2Button"});
   EXPECT_THAT(PictureOn("activeCardButton"), testing::EndsWith("face2"));
   EXPECT_FALSE(Shows("activeCardText"));
   EXPECT_THAT(Sounds(), Contains("SpookidLaugh1"));
   EXPECT_THAT(PictureOn("card48Button"), testing::EndsWith("face48"));
+  EXPECT_THAT(PictureOn("card35Button"), testing::EndsWith("face35")) << "by its second flag alone";
+  EXPECT_THAT(PictureOn("card34Button"), testing::EndsWith("back"));
 
   const std::map<std::string, std::string> locked{
       {"1", "7/10"}, {"3", "0/20"}, {"4", "0/20"}, {"6", "20/20"}, {"18", "0/1"}};
