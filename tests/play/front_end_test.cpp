@@ -190,7 +190,7 @@ TEST_F(StartMenu, TheAlbumTurnsThroughItsFivePagesAndBack) {
     }
     EXPECT_EQ(CardsShown(), cards) << "page " << page;
     EXPECT_FALSE(Shows("foot")) << "the menu's buttons under the album";
-    EXPECT_THAT(Sounds(), Contains("Click"));
+    EXPECT_THAT(Sounds(), IsSupersetOf({"PageFlip", "Click"}));
   };
   OpenMenu();
   int page = 0;
