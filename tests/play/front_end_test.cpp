@@ -93,6 +93,7 @@ TEST_F(StartMenu, FollowsEachStartSceneOnTimeAndAfterItsSounds) {
 
 TEST_F(StartMenu, TheSplashSaysLoadingASecondAfterTheHeadAppears) {
   ASSERT_TRUE(WaitUntil([&] { return Shows("headImage"); }, 4s));
+  EXPECT_THAT(Sounds(), Contains("DeadSound")) << "it rises as the logo dies";
   EXPECT_TRUE(CurrentScene().Get<Animator>("headImage").enabled) << "the head shows still";
   Wait(0.9s);
   EXPECT_FALSE(Shows("loadText"));
