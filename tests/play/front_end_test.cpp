@@ -66,11 +66,13 @@ TEST_F(StartMenu, FollowsEachStartSceneOnTimeAndAfterItsSounds) {
     std::vector<std::string> sounds;
     /// A sound that a timer starts, and when.
     std::pair<std::string, Seconds> cue{};
+    /// Whether each of `sounds` begins after the one before it.
+    bool inTurn = false;
   };
   const std::vector<std::string> logoSounds{"SqueezeSound1", "SqueezeSound2", "DeadSound"};
   for (const Case& start :
-       {Case{0, 4.5s, logoSounds},
-        {11, 6s, logoSounds},
+       {Case{0, 4.5s, logoSounds, {}, true},
+        {11, 6s, logoSounds, {}, true},
         {12,
          6s,
          {"MusicMenu", "TitleChoir", "Glitch", "TitleSlam", "TitleMoan", "LightningSound"},
@@ -85,6 +87,9 @@ TEST_F(StartMenu, FollowsEachStartSceneOnTimeAndAfterItsSounds) {
     }
     EXPECT_NEAR((game.Now() - began).count(), start.length.count(), 0.06);
     for (const std::string& sound : start.sounds) EXPECT_TRUE(heard.contains(sound)) << sound;
+    for (std::size_t next = 1; start.inTurn && next < start.sounds.size(); ++next) {
+      EXPECT_LT(heard[start.sounds[next - 1]], heard[start.sounds[next]]) << start.sounds[next];
+    }
     if (const auto& [cue, at] = start.cue; !cue.empty()) {
       EXPECT_NEAR(heard[cue].count(), at.count(), 0.06) << cue;
     }
