@@ -50,6 +50,12 @@ void OptionsPanel::AddVolumes() {
   Slider& music = addRow("optionsMusic", "ui/iconMusic", "MUSIC", 204);
   Slider& sound = addRow("optionsSound", "ui/iconSound", "SOUND", 132);
   volumes = object.Add<MixLevels>(music, sound);
+  for (Slider* slider : {&music, &sound}) {
+    slider->onValueChanged = [this, act = std::move(slider->onValueChanged)](float value) {
+      act(value);
+      Changed();
+    };
+  }
 }
 
 void OptionsPanel::AddControlModes() {
@@ -61,7 +67,10 @@ void OptionsPanel::AddControlModes() {
     const Vec2 position{-230 + 166.0f * static_cast<float>(number), 18};
     Button& button = AddButton(panel, "OptionsControl" + digit, "hud/mode" + digit + "Off",
                                Placement::Centred(position, {150, 120}));
-    button.OnClick(click, &AudioSource::Play).OnClick([this, mode] { joystick.ControlMode(mode); });
+    button.OnClick(click, &AudioSource::Play).OnClick([this, mode] {
+      joystick.ControlMode(mode);
+      Changed();
+    });
     AddText(button.object, button.object.name + "Text", captions[number - 1],
             Placement::At(anchor::bottom, {0, -16}, {150, 28}), {.size = 23});
   }
@@ -127,6 +136,11 @@ void OptionsPanel::Toggle(bool& option) {
 void OptionsPanel::Set(bool& option, bool on) {
   option = on;
   ShowSwitches();
+  Changed();
+}
+
+void OptionsPanel::Changed() {
+  if (onChange) onChange();
 }
 
 void OptionsPanel::ShowSwitches() {

@@ -31,6 +31,10 @@ class OptionsPanel : public Component {
   void DissableVibration() { Set(vibrationIsActive, false); }
   void DissableColours() { Set(coloursIsActive, false); }
 
+  /// Runs after each change of an option, for the owner to store it: the panel cannot cancel a change, so
+  /// whatever way the player leaves by, the change stands.
+  std::function<void()> onChange;
+
   bool vibrationIsActive = true;
   /// Whether the colour-cycle hint is shown.
   bool coloursIsActive = true;
@@ -43,6 +47,7 @@ class OptionsPanel : public Component {
   void Toggle(bool& option);
   void Set(bool& option, bool on);
   void ShowSwitches();
+  void Changed();
 
   VirtualJoystick& joystick;
   AudioSource& click;

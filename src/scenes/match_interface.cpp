@@ -36,12 +36,9 @@ void BindButtons(MorvaneManager& manager, AplicationManager& links) {
   clicking("quitTutoButton").OnClick(manager.guide, &FirstGameGuide::DissableTuto2);
 
   scene.Get<Button>("optionsButton").OnClick(manager, &MorvaneManager::ActiveOptionsMenu);
-  clicking("optionsBackButton")
-      .OnClick(manager, &MorvaneManager::SaveOptions)
-      .OnClick(manager, &MorvaneManager::DissableOptionsMenu);
-  clicking("quitYesButton")
-      .OnClick(manager, &MorvaneManager::SaveOptions)
-      .OnClick(manager, &MorvaneManager::LoadMorvaneMenu);
+  scene.Get<OptionsPanel>().onChange = [&manager] { manager.SaveOptions(); };
+  clicking("optionsBackButton").OnClick(manager, &MorvaneManager::DissableOptionsMenu);
+  clicking("quitYesButton").OnClick(manager, &MorvaneManager::LoadMorvaneMenu);
 }
 
 }  // namespace

@@ -23,6 +23,8 @@ struct ArenaPlay : Driver {
     if (asGirl) Tap("boogirlButton");
     Tap("playButton");
   }
+  /// The real game, with nothing loaded yet, for a test that goes its own way to Play.
+  explicit ArenaPlay(const Game::Options& options) : Driver(options) {}
 
   ArenaPlayer& Player() { return CurrentScene().Get<ArenaPlayer>(); }
   std::vector<ArenaRival*> Rivals() { return CurrentScene().All<ArenaRival>(); }

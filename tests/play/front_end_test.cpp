@@ -64,27 +64,41 @@ TEST_F(StartMenu, FollowsEachStartSceneOnTimeAndAfterItsSounds) {
     int scene;
     Seconds length;
     std::vector<std::string> sounds;
+    /// A sound that a timer starts, and when.
+    std::pair<std::string, Seconds> cue{};
+    /// Whether each of `sounds` begins after the one before it.
+    bool inTurn = false;
   };
   const std::vector<std::string> logoSounds{"SqueezeSound1", "SqueezeSound2", "DeadSound"};
   for (const Case& start :
-       {Case{0, 4.5s, logoSounds},
-        {11, 6s, logoSounds},
-        {12, 6s, {"MusicMenu", "TitleChoir", "Glitch", "TitleSlam", "TitleMoan", "LightningSound"}}}) {
+       {Case{0, 4.5s, logoSounds, {}, true},
+        {11, 6s, logoSounds, {}, true},
+        {12,
+         6s,
+         {"MusicMenu", "TitleChoir", "Glitch", "TitleSlam", "TitleMoan", "LightningSound"},
+         {"TitleSlam", 3s}}}) {
     SCOPED_TRACE(start.scene);
     Load(start.scene);
     const Seconds began = game.Now();
-    std::set<std::string> heard;
+    std::map<std::string, Seconds> heard;
     while (game.SceneIndex() != 1 && game.Now() < began + 10s) {
-      for (const std::string& sound : Sounds()) heard.insert(sound);
+      for (const std::string& sound : Sounds()) heard.try_emplace(sound, game.Now() - began);
       Frame();
     }
     EXPECT_NEAR((game.Now() - began).count(), start.length.count(), 0.06);
-    EXPECT_THAT(heard, IsSupersetOf(start.sounds));
+    for (const std::string& sound : start.sounds) EXPECT_TRUE(heard.contains(sound)) << sound;
+    for (std::size_t next = 1; start.inTurn && next < start.sounds.size(); ++next) {
+      EXPECT_LT(heard[start.sounds[next - 1]], heard[start.sounds[next]]) << start.sounds[next];
+    }
+    if (const auto& [cue, at] = start.cue; !cue.empty()) {
+      EXPECT_NEAR(heard[cue].count(), at.count(), 0.06) << cue;
+    }
   }
 }
 
 TEST_F(StartMenu, TheSplashSaysLoadingASecondAfterTheHeadAppears) {
   ASSERT_TRUE(WaitUntil([&] { return Shows("headImage"); }, 4s));
+  EXPECT_THAT(Sounds(), Contains("DeadSound")) << "it rises as the logo dies";
   EXPECT_TRUE(CurrentScene().Get<Animator>("headImage").enabled) << "the head shows still";
   Wait(0.9s);
   EXPECT_FALSE(Shows("loadText"));
@@ -182,7 +196,7 @@ TEST_F(StartMenu, TheAlbumTurnsThroughItsFivePagesAndBack) {
     }
     EXPECT_EQ(CardsShown(), cards) << "page " << page;
     EXPECT_FALSE(Shows("foot")) << "the menu's buttons under the album";
-    EXPECT_THAT(Sounds(), Contains("Click"));
+    EXPECT_THAT(Sounds(), IsSupersetOf({"PageFlip", "Click"}));
   };
   OpenMenu();
   int page = 0;
@@ -206,16 +220,20 @@ TEST_F(StartMenu, TheAlbumTurnsThroughItsFivePagesAndBack) {
 }
 
 TEST_F(StartMenu, TheAlbumShowsAGottenCardsFaceAndALockedCardsGoalAndProgress) {
-  const std::map<std::string, int> stored{
-      {"Card2Gotten", 1},         {"Card1CurrentValue", 7},   {"Card3CurrentValue", -5}, {"Card4Gotten", 7},
-      {"Card6CurrentValue", 999}, {"Card18CurrentValue", 12}, {"Card48CurrentValue", 5}};
+  const std::map<std::string, int> stored{{"Card2Gotten", 1},         {"Card1CurrentValue", 7},
+                                          {"Card3CurrentValue", -5},  {"Card4Gotten", 7},
+                                          {"Card6CurrentValue", 999}, {"Card18CurrentValue", 12},
+                                          {"Card48CurrentValue", 5},  {"Card35FixedGotten", 1}};
   for (const auto& [key, value] : stored) Set(key, value);
+  FakeServices::Install(game);  // which never sign in, so that nothing is synchronised
   OpenMenu();
   TapAll({"cardsMenuButton", "card2Button"});
   EXPECT_THAT(PictureOn("activeCardButton"), testing::EndsWith("face2"));
   EXPECT_FALSE(Shows("activeCardText"));
   EXPECT_THAT(Sounds(), Contains("SpookidLaugh1"));
   EXPECT_THAT(PictureOn("card48Button"), testing::EndsWith("face48"));
+  EXPECT_THAT(PictureOn("card35Button"), testing::EndsWith("face35")) << "by its second flag alone";
+  EXPECT_THAT(PictureOn("card34Button"), testing::EndsWith("back"));
 
   const std::map<std::string, std::string> locked{
       {"1", "7/10"}, {"3", "0/20"}, {"4", "0/20"}, {"6", "20/20"}, {"18", "0/1"}};
@@ -227,6 +245,41 @@ TEST_F(StartMenu, TheAlbumShowsAGottenCardsFaceAndALockedCardsGoalAndProgress) {
     EXPECT_FLOAT_EQ(CurrentScene().Get<RectTransform>("activeCardButton").OnCanvas().Size().x, 400)
         << "left mid-turn";
   }
+}
+
+TEST_F(StartMenu, EveryLockedCardShowsTheStepsItWants) {
+  // The cards for many eats in one life show 1, and count again from nothing at every start of the menu.
+  const std::map<int, std::vector<int>> cardsByGoal{
+      {1, {18, 32, 34, 35, 36, 42, 51, 52, 63, 69, 70, 71, 72}},
+      {3, {56}},
+      {5, {33, 38, 47, 48, 53, 54, 57, 58, 59, 60, 62, 74}},
+      {10, {1, 13, 24, 25, 26, 27, 37, 55, 61, 77, 78, 79, 80, 81}},
+      {20, {2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 19, 20, 21, 22, 23, 28, 29, 30, 46, 64, 66, 68, 73}},
+      {25, {65, 67}},
+      {30, {15, 40}},
+      {40, {44, 45}},
+      {50, {16, 17, 49}},
+      {100, {39, 41, 43}},
+      {150, {14}},
+      {200, {31, 76}},
+      {300, {75}},
+      {400, {50}}};
+  for (const int card : {18, 36, 51}) Set("Card" + std::to_string(card) + "CurrentValue", 7);
+  std::map<int, std::string> shown;
+  OpenMenu();
+  for (const char* page :
+       {"cardsMenuButton", "nextPageButton", "nextPageButton2", "nextPageButton3", "nextPageButton4"}) {
+    Tap(page);
+    for (const int card : CardsShown()) {
+      Tap("card" + std::to_string(card) + "Button");
+      shown[card] = Texts()["activeCardText"];
+      Tap("cardBackButton");
+    }
+  }
+  for (const auto& [goal, cards] : cardsByGoal) {
+    for (const int card : cards) EXPECT_EQ(shown[card], "0/" + std::to_string(goal)) << "card " << card;
+  }
+  EXPECT_EQ(shown.size(), 81);
 }
 
 TEST_F(StartMenu, VolumesActAtOnceAndLastOnlyWhenSaved) {

@@ -83,6 +83,30 @@ TEST(PirateShips, ComeInPairsOnceInEachCycleAndLeaveNothingBehind) {
   }
 }
 
+TEST(PirateShips, TheGunnersPostOpensAndTheIconReachesItsMarkAsTheShipAnchors) {
+  ShipPlay play;
+  play.Manager().currentStormTime = 1s;
+  std::map<int, Seconds> postOpens, anchored;
+  play.WaitUntil(
+      [&] {
+        for (int number = 1; number <= 4; ++number) {
+          const PirateShip& ship = play.event.Ship(number);
+          if (ship.cannonsCollider.IsEnabled()) postOpens.try_emplace(number, play.game.Now());
+          if (ship.shipCollider.IsEnabled()) anchored.try_emplace(number, play.game.Now());
+        }
+        return anchored.size() == 2;
+      },
+      16s);
+  ASSERT_EQ(anchored.size(), 2);
+  for (const auto& [number, at] : anchored) {
+    ASSERT_TRUE(postOpens.contains(number)) << number;
+    EXPECT_NEAR(postOpens[number].count(), at.count(), 0.05) << number;
+    const PirateShip& ship = play.event.Ship(number);
+    EXPECT_EQ(ship.shipMapPos.x, ship.mapCourse.end)
+        << "the icon of ship " << number << " is still on its way";
+  }
+}
+
 TEST(PirateShips, ThePlayerFiresEachOfThemUnharmedAndKillsARivalOnTheMarkedPath) {
   std::set<int> fired;
   for (std::uint32_t seed = 1; seed <= 12 && fired.size() < 4; ++seed) {

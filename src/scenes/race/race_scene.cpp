@@ -32,10 +32,11 @@ void BindButtons(GameManagerRace& manager, OptionsPanel& options) {
   scene.Get<InputField>("nameInputField").onValueChanged = [&manager] { manager.AssignPlayerName(); };
   clicking("playButton").OnClick(manager, &GameManagerRace::DissableStartMenu);
   for (const char* wayOut : {"homeButton", "endButton", "quitYesButton"})
-    clicking(wayOut).OnClick(options, &OptionsPanel::Save).OnClick(manager, &GameManagerRace::LoadMenu);
+    clicking(wayOut).OnClick(manager, &GameManagerRace::LoadMenu);
   button("optionsButton").OnClick(manager, &GameManagerRace::ActiveOptionsMenu);
+  options.onChange = [&options] { options.Save(); };
   for (Button* wayBack : {&clicking("optionsBackButton"), &button("quitNoButton")})
-    wayBack->OnClick(options, &OptionsPanel::Save).OnClick(manager, &GameManagerRace::DissableOptionsMenu);
+    wayBack->OnClick(manager, &GameManagerRace::DissableOptionsMenu);
 }
 
 }  // namespace
