@@ -301,6 +301,41 @@ TEST(ClassicMatch, EveryMixOfStatesEndsInATeamThatShows) {
   }
 }
 
+TEST(ClassicMatch, EachStateLastsItsOwnTimeForThePlayerAndForARival) {
+  using Holds = std::function<bool(const ArenaZombie&)>;
+  const Holds stopped = [](const ArenaZombie& zombie) { return !zombie.mover->enabled; };
+  const Holds purple = [](const ArenaZombie& zombie) { return zombie.object.layer == Layer::Super; };
+  const Holds yeti = [](const ArenaZombie& zombie) { return zombie.figure.Worn().controller == "yeti"; };
+  const Holds poisoned = [](const ArenaZombie& zombie) { return zombie.object.layer == Layer::Poisoned; };
+  const Holds turbo = [](const ArenaZombie& zombie) { return zombie.InTurbo(); };
+  struct Row {
+    Tag cause;
+    bool rival;
+    Holds holds;
+    Seconds lasts;
+  };
+  for (const auto& [cause, rival, holds, lasts] : {Row{Tag::Twister, false, stopped, 6.3s},
+                                                   {Tag::Twister, true, stopped, 7s},
+                                                   {Tag::Jelly, false, purple, 8.25s},
+                                                   {Tag::Jelly, true, purple, 8.25s},
+                                                   {Tag::Seagull, false, yeti, 8s},
+                                                   {Tag::Seagull, true, yeti, 8s},
+                                                   {Tag::Dart, false, poisoned, 9s},
+                                                   {Tag::Dart, true, poisoned, 7s},
+                                                   {Tag::ColorBarrelCyan, false, turbo, 8s},
+                                                   {Tag::ColorBarrelCyan, true, turbo, 8s}}) {
+    Duel duel(sceneIndex::snow);  // where a seagull is a snowman
+    ArenaZombie& zombie = rival ? static_cast<ArenaZombie&>(duel.rival) : duel.player;
+    SCOPED_TRACE(testing::Message() << NameOf(cause) << " of the " << (rival ? "rival" : "player"));
+    const Seconds start = duel.game.Now();
+    duel.TouchWith(cause, zombie);
+    for (const auto& [at, on] : {std::pair{lasts - 0.1s, true}, {lasts + 0.1s, false}}) {
+      duel.Wait(start + at - duel.game.Now());
+      EXPECT_EQ(holds(zombie), on) << "at " << at.count() << " s";
+    }
+  }
+}
+
 TEST(ClassicMatch, ABarrelTakenDuringAStateIsTheTeamThatItEndsIn) {
   for (const Tag state : {Tag::Jelly, Tag::Seagull}) {
     SCOPED_TRACE(NameOf(state));
