@@ -336,6 +336,60 @@ TEST(ClassicMatch, EachStateLastsItsOwnTimeForThePlayerAndForARival) {
   }
 }
 
+TEST(ClassicMatch, EachMealOfTheMapPaysItsKillsAndPointsAndIsEatenAgainAfterItsOwnTime) {
+  using namespace sceneIndex;  // NOLINT(google-build-using-namespace)
+  // Only the super state and the poison eat beasts. A seagull is a snowman on the snow map alone.
+  struct Row {
+    int scene;
+    bool rival;
+    Tag meal;
+    int kills, points;
+    Seconds again;
+  };
+  for (const auto& [scene, rival, meal, kills, points, again] :
+       {Row{pirates, false, Tag::Seagull, 1, 200, 5s},
+        {graves, true, Tag::Seagull, 1, 200, 5s},
+        {rocks, false, Tag::Dino, 5, 2000, 10s},
+        {rocks, true, Tag::Dino, 5, 2000, 5s},
+        {domination, false, Tag::Seagull, 1, 200, 1s},
+        {domination, true, Tag::Seagull, 1, 200, 2s}}) {
+    SCOPED_TRACE(testing::Message() << NameOf(meal) << " of the " << (rival ? "rival" : "player")
+                                    << " in scene " << scene);
+    Duel duel(scene);
+    duel.Manager().currentStormTime = 1000s;
+    ArenaZombie& zombie = rival ? static_cast<ArenaZombie&>(duel.rival) : duel.player;
+    const auto eat = [&] {
+      if (meal == Tag::Dino) Duel::Become(zombie, Layer::Super);
+      duel.TouchWith(meal, zombie);
+    };
+    const int kills0 = zombie.kills, score0 = zombie.zombieScore;
+    const Seconds start = duel.game.Now();
+    eat();
+    duel.Wait(start + again - 0.2s - duel.game.Now());
+    EXPECT_EQ(std::pair(zombie.kills - kills0, zombie.zombieScore - score0), std::pair(kills, points));
+    eat();
+    EXPECT_EQ(std::pair(zombie.kills - kills0, zombie.zombieScore - score0), std::pair(kills, points));
+    duel.Wait(start + again + 0.1s - duel.game.Now());
+    eat();
+    EXPECT_GT(zombie.kills - kills0, kills);
+    EXPECT_EQ(zombie.zombieScore - score0, 2 * points);
+    EXPECT_FALSE(zombie.death);
+  }
+}
+
+TEST(ClassicMatch, TheDinoEatenGivesItsFiveKillsOneAtATimeWithoutCountingThemForTheSkill) {
+  Duel duel(sceneIndex::rocks);
+  Duel::Become(duel.player, Layer::Super);
+  const Seconds start = duel.game.Now();
+  duel.TouchWith(Tag::Dino, duel.player);
+  for (const auto& [at, kills] : {std::pair{0.1s, 1}, {1.5s, 1}, {1.7s, 2}, {6.3s, 4}, {6.5s, 5}, {9s, 5}}) {
+    duel.Wait(start + at - duel.game.Now());
+    EXPECT_EQ(duel.player.kills, kills) << "at " << at.count() << " s";
+  }
+  EXPECT_EQ(duel.player.zombieLevel, 3);
+  EXPECT_EQ(duel.Stored("GameKills"), 0);
+}
+
 TEST(ClassicMatch, ABarrelTakenDuringAStateIsTheTeamThatItEndsIn) {
   for (const Tag state : {Tag::Jelly, Tag::Seagull}) {
     SCOPED_TRACE(NameOf(state));
