@@ -200,6 +200,38 @@ TEST(ClassicMatch, ThreeSecondsAfterADeathComesTheRespawnOrFromTheSecondLevelThe
   }
 }
 
+TEST(ClassicMatch, TheDeadComeBackOnTimeAndAreSparedForAWhile) {
+  Duel duel;
+  const Collider& sense = duel.rival.zombieAI->object.Get<Collider>();
+  struct Moment {
+    Seconds at;
+    bool dead, touchable, sensing;
+  };
+  Seconds start = duel.game.Now();
+  duel.TouchWith(Tag::Explossion, duel.rival);
+  // A rival lies dead for three seconds, then can be touched after two and a half more, and sees the
+  // player after three and a half.
+  for (const auto& [at, dead, touchable, sensing] : {Moment{2.9s, true, false, false},
+                                                     {3.1s, false, false, false},
+                                                     {5.4s, false, false, false},
+                                                     {5.6s, false, true, false},
+                                                     {6.4s, false, true, false},
+                                                     {6.6s, false, true, true}}) {
+    duel.Wait(start + at - duel.game.Now());
+    EXPECT_EQ(std::tuple(duel.rival.death, duel.rival.figure.IsTouchable(), sense.IsEnabled()),
+              std::tuple(dead, touchable, sensing))
+        << "at " << at.count() << " s";
+  }
+
+  duel.Die();
+  duel.Tap("RespawnButton");
+  start = duel.game.Now();
+  for (const auto& [at, touchable] : {std::pair{5.15s, false}, {5.35s, true}}) {
+    duel.Wait(start + at - duel.game.Now());
+    EXPECT_EQ(duel.player.figure.IsTouchable(), touchable) << "the player at " << at.count() << " s";
+  }
+}
+
 TEST(ClassicMatch, TheEventComesEveryTwoMinutesAfterAFiveSecondCountdown) {
   ArenaPlay play;
   const Seconds start = play.game.Now();
