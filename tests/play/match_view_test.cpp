@@ -1,3 +1,4 @@
+#include <map>
 #include <set>
 
 #include "arena/rival/zombie_main_aisp.h"
@@ -264,6 +265,18 @@ TEST(Forms, EachLevelPushesWithItsOwnForceAndTouchesWithItsOwnBody) {
     if (level == topLevel && !isPlayer) row.spriteScale = {3.3f, 3.3f};
     return row;
   };
+  struct Left {
+    Vec2 boxOffset, boxSize, circleOffset;
+  };
+  // The player's forms that stand otherwise when they face left.
+  const std::map<int, Left> playerFacingLeft{{3, {{2, -3.74f}, {3.7f, 1.1f}, {1.24f, 0.5f}}},
+                                             {4, {{1.63f, -5.81f}, {5.92f, 1.8f}, {-0.05f, -1.5f}}},
+                                             {5, {{3.3f, -6.3f}, {6.8f, 2.9f}, {1.1f, -4.46f}}},
+                                             {9, {{-0.25f, -8.1f}, {8.9f, 3}, {0, -3.3f}}},
+                                             {10, {{0.82f, -9.25f}, {9.45f, 3.8f}, {0, -3}}},
+                                             {11, {{0.65f, -7.6f}, {9.21f, 5}, {1.3f, -2.5f}}},
+                                             {12, {{0.65f, -9.25f}, {9.21f, 4.5f}, {1.3f, -2.4f}}},
+                                             {13, {{0.65f, -9.25f}, {9.21f, 4.5f}, {1.3f, -2.4f}}}};
   constexpr std::array<int, topLevel> laboratoryKills{0, 2, 5, 9, 17, 22, 28, 35, 43, 51, 59, 67, 75};
 
   for (const bool laboratory : {false, true}) {
@@ -297,6 +310,16 @@ TEST(Forms, EachLevelPushesWithItsOwnForceAndTouchesWithItsOwnBody) {
         EXPECT_TRUE(Near(circle.offset, row.circleOffset));
         EXPECT_FLOAT_EQ(circle.Radius(), row.radius);
         EXPECT_TRUE(Near(zombie->figure.zombieAnim.object.scale, row.spriteScale));
+        if (const auto left = playerFacingLeft.find(level);
+            zombie->isPlayer && left != playerFacingLeft.end()) {
+          zombie->body.SetVelocity({-5, 0});
+          view.Frame();
+          const Shape leftBox = zombie->object.Get<Collider>().GetShape(), leftCircle = (*walker)->GetShape();
+          const Vec2 circleOffset = laboratory && level == 5 ? Vec2{1.1f, -3} : left->second.circleOffset;
+          EXPECT_TRUE(Near(leftBox.offset, left->second.boxOffset) &&
+                      Near(leftBox.size, left->second.boxSize));
+          EXPECT_TRUE(Near(leftCircle.offset, circleOffset)) << "facing left";
+        }
         if (laboratory) continue;
         view.TouchWith(level % 2 == 0 ? Tag::ColorBarrelCyan : Tag::ColorBarrelRed, *zombie);
         EXPECT_FLOAT_EQ(zombie->body.Mass(), row.turboMass);
