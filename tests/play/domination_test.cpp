@@ -120,6 +120,40 @@ TEST(Domination, FortyRivalsGrowApartAndTheMachinesFireOnceACycle) {
   }
 }
 
+TEST(Domination, SomeRivalsFarFromThePlayerGrowByThemselvesFifteenSecondsAfterPlayAndEveryTenAfterThat) {
+  Laboratory lab;
+  const Seconds start = lab.game.Now();
+  lab.ClearTheField();
+  const auto rivals = lab.Rivals();
+  const auto scores = [&] {
+    std::vector<int> each;
+    std::ranges::transform(rivals, std::back_inserter(each),
+                           [](const ArenaRival* rival) { return rival->zombieScore; });
+    return each;
+  };
+  std::set<std::size_t> growers;
+  std::vector<int> before;
+  for (const Seconds step : {15s, 25s, 35s, 45s}) {
+    SCOPED_TRACE(testing::Message() << step.count() << " s after Play");
+    lab.Wait(start + step - 0.1s - lab.game.Now());
+    if (!before.empty()) {
+      EXPECT_EQ(scores(), before) << "nothing grows in between";
+    }
+    before = scores();
+    lab.Wait(0.2s);
+    const std::vector<int> after = scores();
+    std::set<std::size_t> grown;
+    for (std::size_t i = 0; i < rivals.size(); ++i) {
+      if (after[i] != before[i]) grown.insert(i);
+    }
+    if (growers.empty()) growers = grown;
+    EXPECT_EQ(grown, growers);
+    before = after;
+  }
+  // Three in ten of them, by a draw of one in ten when they start.
+  EXPECT_THAT(growers.size(), testing::AllOf(testing::Ge(4U), testing::Le(20U)));
+}
+
 TEST(Domination, TheLaserNeverCostsARivalItsRespawnOrItsColliders) {
   Laboratory lab;
   lab.ClearTheField();
