@@ -519,6 +519,40 @@ TEST(ClassicMatch, ARivalChasesItsPreyAndFleesItsEater) {
   }
 }
 
+TEST(RivalBrain, FleesStraightAwayOnItsOwnScaleAndAWallCallsOffTheFleeingForThreeSeconds) {
+  // Where the player stands from the rival's feet, and the way that the rival then flees: across by a fifth
+  // less, and up or down by a quarter of what is over 2, kept to half a unit, or to 0.65 downwards unless it
+  // is further still.
+  struct Row {
+    Vec2 player, flees;
+  };
+  for (const auto& [offset, flees] : {Row{{10, 6}, {-8, -0.5f}},
+                                      {{10, -0.4f}, {-8, 0.6f}},
+                                      {{10, -0.8f}, {-8, 0.5f}},
+                                      {{-5, 3}, {4, -0.25f}}}) {
+    SCOPED_TRACE(testing::Message() << "the player at " << offset.x << ", " << offset.y);
+    Duel duel;
+    duel.Wait(5s);
+    duel.player.ChangeColorTo(Team::Cyan);
+    duel.rival.ChangeColorTo(Team::Red);
+    const Vec2 feet = duel.rival.order->GroundPosition() - duel.rival.object.Position();
+    duel.rival.object.SetPosition(duel.player.object.Position() - offset - feet);
+    const Vec2 away = flees.Normalized();
+    const auto fleeing = [&] { return (duel.rival.mover->MoveVector - away).Length() < 1e-3f; };
+    EXPECT_TRUE(duel.WaitUntil(fleeing, 3s));
+
+    // The wall pushes the rival a little, so its flight afterwards is only roughly the same.
+    const auto fleeingStill = [&] { return duel.rival.mover->MoveVector.Dot(away) > 0.99f; };
+    if (offset.x < 0) continue;
+    AddArea(duel.CurrentScene(), "Wall", Tag::AIWallLeft, kinds::wall, duel.rival.object.Position(),
+            Shape::Box({1, 1}));
+    duel.Frame();
+    EXPECT_EQ(duel.rival.mover->MoveVector, (Vec2{0.95f, 0}));
+    EXPECT_FALSE(duel.WaitUntil(fleeingStill, 2.9s));
+    EXPECT_TRUE(duel.WaitUntil(fleeingStill, 1s));
+  }
+}
+
 TEST(RivalBrain, LeavesThePlayerAloneForAWhileAfterPlay) {
   struct Peace {
     int index;
