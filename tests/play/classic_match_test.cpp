@@ -370,26 +370,29 @@ TEST(ClassicMatch, EachStateLastsItsOwnTimeForThePlayerAndForARival) {
 
 TEST(ClassicMatch, EachMealOfTheMapPaysItsKillsAndPointsAndIsEatenAgainAfterItsOwnTime) {
   using namespace sceneIndex;  // NOLINT(google-build-using-namespace)
-  // Only the super state and the poison eat beasts. A seagull is a snowman on the snow map alone.
+  // Only the super state and the poison eat beasts. A seagull is a snowman on the snow map alone. In the
+  // laboratory a rival near the player is paid for two level-ups as well.
+  enum class Eater { player, rival, nearRival };
   struct Row {
     int scene;
-    bool rival;
+    Eater eater;
     Tag meal;
     int kills, points;
     Seconds again;
   };
-  for (const auto& [scene, rival, meal, kills, points, again] :
-       {Row{pirates, false, Tag::Seagull, 1, 200, 5s},
-        {graves, true, Tag::Seagull, 1, 200, 5s},
-        {rocks, false, Tag::Dino, 5, 2000, 10s},
-        {rocks, true, Tag::Dino, 5, 2000, 5s},
-        {domination, false, Tag::Seagull, 1, 200, 1s},
-        {domination, true, Tag::Seagull, 1, 200, 2s}}) {
-    SCOPED_TRACE(testing::Message() << NameOf(meal) << " of the " << (rival ? "rival" : "player")
-                                    << " in scene " << scene);
+  for (const auto& [scene, eater, meal, kills, points, again] :
+       {Row{pirates, Eater::player, Tag::Seagull, 1, 200, 5s},
+        {graves, Eater::rival, Tag::Seagull, 1, 200, 5s},
+        {rocks, Eater::player, Tag::Dino, 5, 2000, 10s},
+        {rocks, Eater::rival, Tag::Dino, 5, 2000, 5s},
+        {domination, Eater::player, Tag::Seagull, 1, 200, 1s},
+        {domination, Eater::rival, Tag::Seagull, 1, 200, 2s},
+        {domination, Eater::nearRival, Tag::Seagull, 1, 400, 2s}}) {
+    SCOPED_TRACE(testing::Message() << NameOf(meal) << " of eater " << int(eater) << " in scene " << scene);
     Duel duel(scene);
     duel.Manager().currentStormTime = 1000s;
-    ArenaZombie& zombie = rival ? static_cast<ArenaZombie&>(duel.rival) : duel.player;
+    ArenaZombie& zombie = eater == Eater::player ? static_cast<ArenaZombie&>(duel.player) : duel.rival;
+    if (eater == Eater::nearRival) duel.rival.zombieAI->playerFar = false;
     const auto eat = [&] {
       if (meal == Tag::Dino) Duel::Become(zombie, Layer::Super);
       duel.TouchWith(meal, zombie);
