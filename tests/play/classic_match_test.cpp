@@ -504,6 +504,35 @@ TEST(ClassicMatch, ANickNeverBreaksALookUpAndThePlayerLosesTies) {
   EXPECT_EQ(play.Texts().at("ranking2"), "2.GameManager 9000");
 }
 
+TEST(ClassicMatch, TheBoardIsWrittenEveryTwoSecondsAndCountsALeadOnceALifeAndAfterThreeMinutesForEver) {
+  Duel duel;
+  const Seconds play = duel.game.Now() - 5.5s;  // the field took that long to clear
+  const auto shows = [&](int score) {
+    return [&, score] {
+      return duel.Texts().at("ranking1") == "1." + duel.player.zombieName + " " + std::to_string(score);
+    };
+  };
+  duel.player.AddZombiePoints(9000);
+  ASSERT_TRUE(duel.WaitUntil(shows(9000), 2.2s));
+  duel.player.AddZombiePoints(1);
+  EXPECT_FALSE(duel.WaitUntil(shows(9001), 1.9s));
+  EXPECT_TRUE(duel.WaitUntil(shows(9001), 0.2s));
+  duel.Wait(4s);
+  EXPECT_EQ(duel.CardProgressOf(48), 1) << "one lead in a life";
+
+  duel.Die();
+  duel.Tap("RespawnButton");
+  duel.player.AddZombiePoints(500);
+  ASSERT_TRUE(duel.WaitUntil(shows(500), 2.2s));
+  EXPECT_EQ(duel.CardProgressOf(48), 2);
+
+  // From the scene's start, a couple of seconds before Play.
+  for (const auto& [at, gotten] : {std::pair{175s, 0}, {181s, 1}}) {
+    duel.Wait(play + at - duel.game.Now());
+    EXPECT_EQ(duel.Stored("Card32Gotten"), gotten) << at.count() << " s after Play";
+  }
+}
+
 TEST(ClassicMatch, ARivalChasesItsPreyAndFleesItsEater) {
   for (const auto& [layer, seeks, flees] :
        {std::tuple(Layer::Green, true, false), std::tuple(Layer::Cyan, false, true),
