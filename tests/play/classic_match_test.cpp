@@ -476,7 +476,12 @@ TEST(ClassicMatch, TheStormChangesEveryTeamOnceAndABarrelCallsOffThePlayers) {
       duel.Wait(0.3s);
       ASSERT_TRUE(duel.Manager().stormIsActive);
       if (barrel) duel.TouchWith(Tag::ColorBarrelRed, duel.player);
-      duel.Wait(3s);
+      // The player's team changes a second after the storm has reached it.
+      duel.Wait(0.3s);
+      EXPECT_EQ(duel.player.object.layer, Layer::Red);
+      duel.Wait(0.25s);
+      EXPECT_EQ(duel.player.object.layer == Layer::Red, barrel);
+      duel.Wait(2.45s);
       EXPECT_EQ(duel.player.object.layer == Layer::Red, barrel);
       EXPECT_NE(duel.rival.object.layer, Layer::Red);
       EXPECT_EQ(duel.CardProgressOf(16), storm);
