@@ -132,8 +132,9 @@ TEST(Domination, SomeRivalsFarFromThePlayerGrowByThemselvesFifteenSecondsAfterPl
     return each;
   };
   std::set<std::size_t> growers;
+  std::set<int> draws;
   std::vector<int> before;
-  for (const Seconds step : {15s, 25s, 35s, 45s}) {
+  for (const Seconds step : {15s, 25s, 35s, 45s, 55s, 65s}) {
     SCOPED_TRACE(testing::Message() << step.count() << " s after Play");
     lab.Wait(start + step - 0.1s - lab.game.Now());
     if (!before.empty()) {
@@ -144,7 +145,16 @@ TEST(Domination, SomeRivalsFarFromThePlayerGrowByThemselvesFifteenSecondsAfterPl
     const std::vector<int> after = scores();
     std::set<std::size_t> grown;
     for (std::size_t i = 0; i < rivals.size(); ++i) {
-      if (after[i] != before[i]) grown.insert(i);
+      if (after[i] == before[i]) continue;
+      grown.insert(i);
+      // A step draws from one to seven kills, then a free evolution of so many hundred points, which adds
+      // kills by its draw; the best draw adds none in the first evolution of a life.
+      const int drawn = (after[i] - before[i]) / 100;
+      ASSERT_TRUE(drawn >= 1 && drawn <= 5 && after[i] - before[i] == 100 * drawn) << after[i] - before[i];
+      draws.insert(drawn);
+      const int added = drawn == 5 && step == 15s ? 0 : std::array{0, 4, 11, 12, 16}[drawn - 1];
+      EXPECT_THAT(rivals[i]->kills - added, testing::AllOf(testing::Ge(1), testing::Le(7)))
+          << rivals[i]->kills << " kills after a draw of " << drawn;
     }
     if (growers.empty()) growers = grown;
     EXPECT_EQ(grown, growers);
@@ -152,6 +162,7 @@ TEST(Domination, SomeRivalsFarFromThePlayerGrowByThemselvesFifteenSecondsAfterPl
   }
   // Three in ten of them, by a draw of one in ten when they start.
   EXPECT_THAT(growers.size(), testing::AllOf(testing::Ge(4U), testing::Le(20U)));
+  EXPECT_EQ(draws, (std::set{1, 2, 3, 4, 5}));
 }
 
 TEST(Domination, TheLaserNeverCostsARivalItsRespawnOrItsColliders) {
