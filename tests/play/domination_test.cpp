@@ -106,7 +106,9 @@ TEST(Domination, FortyRivalsGrowApartAndTheMachinesFireOnceACycle) {
   const auto litFloor = [](const Collider& laser) {
     return laser.object.Children().front()->Get<SpriteRenderer>().enabled;
   };
+  std::set<bool> blueOnes;
   for (int cycle = 0; cycle < 6; ++cycle) {
+    EXPECT_FALSE(litFloor(red) || litFloor(blue)) << "before cycle " << cycle;
     ASSERT_TRUE(lab.WaitUntil([&] { return portal.StateName() == "open"; }, 125s));
     EXPECT_NEAR((lab.game.Now() - start).count(), 119 + 121 * cycle, 0.5);
     EXPECT_THAT(lab.Sounds(), testing::IsSupersetOf({"Portal", "Laser"}));
@@ -115,9 +117,11 @@ TEST(Domination, FortyRivalsGrowApartAndTheMachinesFireOnceACycle) {
     lab.Wait(11s);
     EXPECT_NE(red.IsEnabled(), blue.IsEnabled());
     EXPECT_TRUE(litFloor(red.IsEnabled() ? red : blue));
+    blueOnes.insert(blue.IsEnabled());
     lab.Wait(1.2s);
     EXPECT_FALSE(red.IsEnabled() || blue.IsEnabled());
   }
+  EXPECT_EQ(blueOnes.size(), 2U) << "red and blue by turns of chance";
 }
 
 TEST(Domination, SomeRivalsFarFromThePlayerGrowByThemselvesFifteenSecondsAfterPlayAndEveryTenAfterThat) {
@@ -132,7 +136,7 @@ TEST(Domination, SomeRivalsFarFromThePlayerGrowByThemselvesFifteenSecondsAfterPl
     return each;
   };
   std::set<std::size_t> growers;
-  std::set<int> draws;
+  std::set<int> draws, startKills;
   std::vector<int> before;
   for (const Seconds step : {15s, 25s, 35s, 45s, 55s, 65s}) {
     SCOPED_TRACE(testing::Message() << step.count() << " s after Play");
@@ -153,8 +157,7 @@ TEST(Domination, SomeRivalsFarFromThePlayerGrowByThemselvesFifteenSecondsAfterPl
       ASSERT_TRUE(drawn >= 1 && drawn <= 5 && after[i] - before[i] == 100 * drawn) << after[i] - before[i];
       draws.insert(drawn);
       const int added = drawn == 5 && step == 15s ? 0 : std::array{0, 4, 11, 12, 16}[drawn - 1];
-      EXPECT_THAT(rivals[i]->kills - added, testing::AllOf(testing::Ge(1), testing::Le(7)))
-          << rivals[i]->kills << " kills after a draw of " << drawn;
+      startKills.insert(rivals[i]->kills - added);
     }
     if (growers.empty()) growers = grown;
     EXPECT_EQ(grown, growers);
@@ -163,6 +166,7 @@ TEST(Domination, SomeRivalsFarFromThePlayerGrowByThemselvesFifteenSecondsAfterPl
   // Three in ten of them, by a draw of one in ten when they start.
   EXPECT_THAT(growers.size(), testing::AllOf(testing::Ge(4U), testing::Le(20U)));
   EXPECT_EQ(draws, (std::set{1, 2, 3, 4, 5}));
+  EXPECT_EQ(startKills, (std::set{1, 2, 3, 4, 5, 6, 7}));
 }
 
 TEST(Domination, TheLaserNeverCostsARivalItsRespawnOrItsColliders) {
