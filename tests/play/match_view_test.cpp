@@ -192,28 +192,35 @@ TEST(DepthSorting, TheFeetAndThePlayersRingSitWhereEachLevelAndFacingPutsThem) {
       {{2, -9.6f}, {-1.9f, -10.4f}, {2.47f, -10.4f}, {5.8f, 4.7f}},
       {{2, -9.6f}, {-3.1f, -7.71f}, {-1, -7.71f}, {6.1f, 5}},
   }};
-  MatchView view;
-  ArenaPlayer& player = view.player;
-  const Object& ring = player.figure.ring->object;
-  std::set<const Sprite*> looks;
-  for (int level = 1; level <= topLevel; ++level) {
-    SCOPED_TRACE(testing::Message() << "level " << level);
-    const Row& row = rows[level - 1];
-    view.GrowTo(level);
-    view.RaiseRivalTo(level);
-    looks.insert(player.figure.zombieAnimator.CurrentSprite());
-    const Vec2 playerFeet = level == topLevel ? Vec2{2, -8.6f} : row.feet;
-    EXPECT_TRUE(Near(view.PlayerFeet(), playerFeet));
-    EXPECT_TRUE(Near(view.rival.order->GroundPosition() - view.rival.object.Position(), row.feet));
-    EXPECT_TRUE(Near(ring.scale, row.ringScale));
-    for (const bool right : {true, false}) {
-      view.game.input.axes = {right ? 1.0f : -1.0f, 0};
-      view.Wait(0.2s);
-      EXPECT_TRUE(Near(ring.LocalPosition(), right ? row.ringRight : row.ringLeft))
-          << "facing right " << right;
+  // In the laboratory the player's top level stands as its twelfth does.
+  for (const bool laboratory : {false, true}) {
+    SCOPED_TRACE(laboratory ? "in the laboratory" : "in the graveyard");
+    MatchView view(laboratory ? sceneIndex::domination : sceneIndex::graves);
+    ArenaPlayer& player = view.player;
+    const Object& ring = player.figure.ring->object;
+    std::set<const Sprite*> looks;
+    for (int level = 1; level <= topLevel; ++level) {
+      SCOPED_TRACE(testing::Message() << "level " << level);
+      const Row& row = rows[level - 1];
+      const Row& players = laboratory && level == topLevel ? rows[level - 2] : row;
+      view.GrowTo(level);
+      looks.insert(player.figure.zombieAnimator.CurrentSprite());
+      const Vec2 playerFeet = level == topLevel && !laboratory ? Vec2{2, -8.6f} : players.feet;
+      EXPECT_TRUE(Near(view.PlayerFeet(), playerFeet));
+      if (!laboratory) {
+        view.RaiseRivalTo(level);
+        EXPECT_TRUE(Near(view.rival.order->GroundPosition() - view.rival.object.Position(), row.feet));
+      }
+      EXPECT_TRUE(Near(ring.scale, players.ringScale));
+      for (const bool right : {true, false}) {
+        view.game.input.axes = {right ? 1.0f : -1.0f, 0};
+        view.Wait(0.2s);
+        EXPECT_TRUE(Near(ring.LocalPosition(), right ? players.ringRight : players.ringLeft))
+            << "facing right " << right;
+      }
     }
+    EXPECT_EQ(looks.size(), topLevel) << "each level a form of its own";
   }
-  EXPECT_EQ(looks.size(), topLevel) << "each level a form of its own";
 }
 
 TEST(Forms, EachLevelPushesWithItsOwnForceAndTouchesWithItsOwnBody) {
