@@ -62,6 +62,22 @@ TEST(Domination, TheLasersTurboEndsEightSecondsAfterItBeganHoweverOftenItIsTouch
   }
 }
 
+TEST(Domination, TheLaserLetsARivalEatACritterAgainAtOnceAndTheNextWaitIsAFullOne) {
+  LabDuel lab;
+  ArenaRival& rival = lab.rival;
+  const int kills = rival.kills;
+  lab.TouchWith(Tag::Seagull, rival);
+  lab.TouchWith(Tag::LaserBlue, rival);
+  const Seconds again = lab.game.Now();
+  lab.TouchWith(Tag::Seagull, rival);
+  EXPECT_EQ(rival.kills - kills, 2);
+  for (const auto& [at, meals] : {std::pair{1.9s, 2}, {2.1s, 3}}) {
+    lab.Wait(again + at - lab.game.Now());
+    lab.TouchWith(Tag::Seagull, rival);
+    EXPECT_EQ(rival.kills - kills, meals) << at.count() << " s after the laser";
+  }
+}
+
 TEST(Domination, ARivalChasesASmallerPlayerAndFleesABiggerOneWhateverTheirTurbo) {
   for (const auto& [rivalLevel, playerTurbo, seeks, flees] :
        {std::tuple(3, false, true, false), std::tuple(1, false, false, true),
