@@ -412,6 +412,34 @@ TEST(ClassicMatch, EachMealOfTheMapPaysItsKillsAndPointsAndIsEatenAgainAfterItsO
   }
 }
 
+TEST(ClassicMatch, IceLightensAZombieWhileItStandsThereAndARivalOnlyWhereTheMapHasIce) {
+  using namespace sceneIndex;  // NOLINT(google-build-using-namespace)
+  // Among the pirates a rival keeps the lightness when it steps off.
+  struct Row {
+    int scene;
+    bool rival;
+    float on, off;
+  };
+  for (const auto& [scene, rival, on, off] : {Row{graves, false, 0.3f, 0.7f},
+                                              {snow, true, 0.3f, 0.72f},
+                                              {pirates, true, 0.3f, 0.3f},
+                                              {graves, true, 0.72f, 0.72f},
+                                              {domination, false, 0.3f, 0.7f},
+                                              {domination, true, 0.3f, 0.72f}}) {
+    SCOPED_TRACE(testing::Message() << (rival ? "a rival" : "the player") << " in scene " << scene);
+    Duel duel(scene);
+    Zombie& zombie = rival ? static_cast<Zombie&>(duel.rival) : duel.player;
+    Object& ice = AddArea(duel.CurrentScene(), "Ice", Tag::Ice, kinds::touchable,
+                          zombie.object.Get<Collider>().Bounds().Centre(), Shape::Box({2, 2}))
+                      .object;
+    duel.Wait(0.1s);
+    EXPECT_FLOAT_EQ(zombie.body.Mass(), on);
+    ice.Destroy();
+    duel.Wait(0.1s);
+    EXPECT_FLOAT_EQ(zombie.body.Mass(), off);
+  }
+}
+
 TEST(ClassicMatch, TheDinoEatenGivesItsFiveKillsOneAtATimeWithoutCountingThemForTheSkill) {
   Duel duel(sceneIndex::rocks);
   Duel::Become(duel.player, Layer::Super);
