@@ -584,7 +584,7 @@ TEST(ClassicMatch, ARivalChasesItsPreyAndFleesItsEater) {
   }
 }
 
-TEST(RivalBrain, FleesStraightAwayOnItsOwnScaleAndAWallCallsOffTheFleeingForThreeSeconds) {
+TEST(RivalBrain, FleesStraightAwayOnItsOwnScaleAndAWallOrAReSteerAreaCallsItOffForAWhile) {
   // Where the player stands from the rival's feet, and the way that the rival then flees: across by a fifth
   // less, and up or down by a quarter of what is over 2, kept to half a unit, or to 0.65 downwards unless it
   // is further still.
@@ -614,6 +614,13 @@ TEST(RivalBrain, FleesStraightAwayOnItsOwnScaleAndAWallCallsOffTheFleeingForThre
     duel.Frame();
     EXPECT_EQ(duel.rival.mover->MoveVector, (Vec2{0.95f, 0}));
     EXPECT_FALSE(duel.WaitUntil(fleeingStill, 2.9s));
+    EXPECT_TRUE(duel.WaitUntil(fleeingStill, 1s));
+
+    // A re-steer area sends it a new way, and it leaves the player alone for five seconds.
+    AddArea(duel.CurrentScene(), "Resteer", Tag::AIWallUpdate, kinds::zone,
+            duel.rival.zombieAI->object.Position(), Shape::Box({1, 1}));
+    duel.Frame();
+    EXPECT_FALSE(duel.WaitUntil(fleeingStill, 4.9s));
     EXPECT_TRUE(duel.WaitUntil(fleeingStill, 1s));
   }
 }
