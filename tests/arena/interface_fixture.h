@@ -13,12 +13,12 @@ struct MatchInterface : Driver {
   MatchInterface() : Driver({}, {{"Empty", [](Scene&) {}}, {"StartMenu", [](Scene&) {}}}) {}
 
   /// Builds it in a new scene, and waits for the menu's controls.
-  void Open(const MapFlags& map = {}, std::string_view place = "Graves") {
+  void Open(const MapFlags& map = {}, std::string_view place = "Graves", Seconds settle = 2.5s) {
     Load(0);
     AddSound(CurrentScene(), "GameMusic", "MusicGraves");
     AddSound(CurrentScene(), "LightningSound");
     manager = &BuildMatchInterface(CurrentScene(), map, place, [this] { Spawn(); });
-    Wait(2.5s);
+    Wait(settle);
   }
 
   void Play(const MapFlags& map = {}) {

@@ -5,7 +5,6 @@
 #include <set>
 
 #include "frontend/cards/card_record.h"
-#include "frontend/cards/card_table.h"
 #include "support.h"
 
 namespace morvane {
@@ -48,25 +47,6 @@ TEST(MatchCards, TheSuperStateStretchesAFewFormsWindowsForVictimsOfSomeTeams) {
     }
     EXPECT_EQ(counted, row.counted) << (row.girl ? "BooGirl" : "Spookid") << "'s kill " << row.kill << " of "
                                     << (row.victim ? Traits(*row.victim).name : "no team");
-  }
-}
-
-TEST(MatchCards, EveryLevelUpCountsForTheEvolutionCardsAndSomeForTheirFormsCard) {
-  const std::map<int, std::set<int>> formCards{{2, {}},        {3, {}},        {4, {77}},      {5, {78}},
-                                               {6, {79}},      {7, {80}},      {8, {81}},      {9, {69}},
-                                               {10, {53, 70}}, {11, {54, 71}}, {12, {72, 74}}, {13, {}}};
-  EmptyGame play;
-  for (const auto& [level, cards] : formCards) {
-    std::set<int> expected{15, 43, 76};
-    expected.insert(cards.begin(), cards.end());
-    std::map<int, int> before;
-    for (const int card : AllCards()) before[card] = LoadCard(play.game.store, card).currentValue;
-    MatchCards(CardProgress(play.game, [](int) {}), MapFlags{}, false).OnLevelUp(level);
-    std::set<int> counted;
-    for (const auto& [card, value] : before) {
-      if (LoadCard(play.game.store, card).currentValue != value) counted.insert(card);
-    }
-    EXPECT_EQ(counted, expected) << "level " << level;
   }
 }
 

@@ -60,6 +60,28 @@ TEST_F(MatchMenu, PlayStartsOneMatchWithTheChosenNickAndCharacter) {
   EXPECT_EQ(manager->menuName, "GameManager");
 }
 
+TEST_F(MatchMenu, TheVersusComesUpOnItsOwnClockAndTheMatchSoundsTwoSecondsAfterPlay) {
+  Open({}, "Graves", 0s);
+  Seconds start = game.Now();
+  struct Moment {
+    Seconds at;
+    bool lightning, play;
+  };
+  for (const auto& [at, lightning, play] :
+       {Moment{0.9s, false, false}, {1.1s, true, false}, {1.6s, true, false}, {1.7s, true, true}}) {
+    Wait(start + at - game.Now());
+    EXPECT_EQ(std::pair(std::ranges::count(Sounds(), "LightningSound") > 0, CanTap("playButton")),
+              std::pair(lightning, play))
+        << "at " << at.count() << " s";
+  }
+  Tap("playButton");
+  start = game.Now();
+  for (const auto& [at, sounding] : {std::pair{1.9s, false}, {2.1s, true}}) {
+    Wait(start + at - game.Now());
+    EXPECT_EQ(std::ranges::count(Sounds(), "AmbienceGraves") > 0, sounding) << at.count() << " s after Play";
+  }
+}
+
 TEST_F(MatchMenu, OptionsAreSavedOnClosingAndTheQuitDialogLeadsOut) {
   Play();
   EXPECT_TRUE(manager->vibrationIsActive) << "on, until it is turned off";

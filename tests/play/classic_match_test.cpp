@@ -200,6 +200,38 @@ TEST(ClassicMatch, ThreeSecondsAfterADeathComesTheRespawnOrFromTheSecondLevelThe
   }
 }
 
+TEST(ClassicMatch, TheDeadComeBackOnTimeAndAreSparedForAWhile) {
+  Duel duel;
+  const Collider& sense = duel.rival.zombieAI->object.Get<Collider>();
+  struct Moment {
+    Seconds at;
+    bool dead, touchable, sensing;
+  };
+  Seconds start = duel.game.Now();
+  duel.TouchWith(Tag::Explossion, duel.rival);
+  // A rival lies dead for three seconds, then can be touched after two and a half more, and sees the
+  // player after three and a half.
+  for (const auto& [at, dead, touchable, sensing] : {Moment{2.9s, true, false, false},
+                                                     {3.1s, false, false, false},
+                                                     {5.4s, false, false, false},
+                                                     {5.6s, false, true, false},
+                                                     {6.4s, false, true, false},
+                                                     {6.6s, false, true, true}}) {
+    duel.Wait(start + at - duel.game.Now());
+    EXPECT_EQ(std::tuple(duel.rival.death, duel.rival.figure.IsTouchable(), sense.IsEnabled()),
+              std::tuple(dead, touchable, sensing))
+        << "at " << at.count() << " s";
+  }
+
+  duel.Die();
+  duel.Tap("RespawnButton");
+  start = duel.game.Now();
+  for (const auto& [at, touchable] : {std::pair{5.15s, false}, {5.35s, true}}) {
+    duel.Wait(start + at - duel.game.Now());
+    EXPECT_EQ(duel.player.figure.IsTouchable(), touchable) << "the player at " << at.count() << " s";
+  }
+}
+
 TEST(ClassicMatch, TheEventComesEveryTwoMinutesAfterAFiveSecondCountdown) {
   ArenaPlay play;
   const Seconds start = play.game.Now();
@@ -301,6 +333,126 @@ TEST(ClassicMatch, EveryMixOfStatesEndsInATeamThatShows) {
   }
 }
 
+TEST(ClassicMatch, EachStateLastsItsOwnTimeForThePlayerAndForARival) {
+  using Holds = std::function<bool(const ArenaZombie&)>;
+  const Holds stopped = [](const ArenaZombie& zombie) { return !zombie.mover->enabled; };
+  const Holds purple = [](const ArenaZombie& zombie) { return zombie.object.layer == Layer::Super; };
+  const Holds yeti = [](const ArenaZombie& zombie) { return zombie.figure.Worn().controller == "yeti"; };
+  const Holds poisoned = [](const ArenaZombie& zombie) { return zombie.object.layer == Layer::Poisoned; };
+  const Holds turbo = [](const ArenaZombie& zombie) { return zombie.InTurbo(); };
+  struct Row {
+    Tag cause;
+    bool rival;
+    Holds holds;
+    Seconds lasts;
+  };
+  for (const auto& [cause, rival, holds, lasts] : {Row{Tag::Twister, false, stopped, 6.3s},
+                                                   {Tag::Twister, true, stopped, 7s},
+                                                   {Tag::Jelly, false, purple, 8.25s},
+                                                   {Tag::Jelly, true, purple, 8.25s},
+                                                   {Tag::Seagull, false, yeti, 8s},
+                                                   {Tag::Seagull, true, yeti, 8s},
+                                                   {Tag::Dart, false, poisoned, 9s},
+                                                   {Tag::Dart, true, poisoned, 7s},
+                                                   {Tag::ColorBarrelCyan, false, turbo, 8s},
+                                                   {Tag::ColorBarrelCyan, true, turbo, 8s}}) {
+    Duel duel(sceneIndex::snow);  // where a seagull is a snowman
+    ArenaZombie& zombie = rival ? static_cast<ArenaZombie&>(duel.rival) : duel.player;
+    SCOPED_TRACE(testing::Message() << NameOf(cause) << " of the " << (rival ? "rival" : "player"));
+    const Seconds start = duel.game.Now();
+    duel.TouchWith(cause, zombie);
+    for (const auto& [at, on] : {std::pair{lasts - 0.1s, true}, {lasts + 0.1s, false}}) {
+      duel.Wait(start + at - duel.game.Now());
+      EXPECT_EQ(holds(zombie), on) << "at " << at.count() << " s";
+    }
+  }
+}
+
+TEST(ClassicMatch, EachMealOfTheMapPaysItsKillsAndPointsAndIsEatenAgainAfterItsOwnTime) {
+  using namespace sceneIndex;  // NOLINT(google-build-using-namespace)
+  // Only the super state and the poison eat beasts. A seagull is a snowman on the snow map alone. In the
+  // laboratory a rival near the player is paid for two level-ups as well.
+  enum class Eater { player, rival, nearRival };
+  struct Row {
+    int scene;
+    Eater eater;
+    Tag meal;
+    int kills, points;
+    Seconds again;
+  };
+  for (const auto& [scene, eater, meal, kills, points, again] :
+       {Row{pirates, Eater::player, Tag::Seagull, 1, 200, 5s},
+        {graves, Eater::rival, Tag::Seagull, 1, 200, 5s},
+        {rocks, Eater::player, Tag::Dino, 5, 2000, 10s},
+        {rocks, Eater::rival, Tag::Dino, 5, 2000, 5s},
+        {domination, Eater::player, Tag::Seagull, 1, 200, 1s},
+        {domination, Eater::rival, Tag::Seagull, 1, 200, 2s},
+        {domination, Eater::nearRival, Tag::Seagull, 1, 400, 2s}}) {
+    SCOPED_TRACE(testing::Message() << NameOf(meal) << " of eater " << int(eater) << " in scene " << scene);
+    Duel duel(scene);
+    duel.Manager().currentStormTime = 1000s;
+    ArenaZombie& zombie = eater == Eater::player ? static_cast<ArenaZombie&>(duel.player) : duel.rival;
+    if (eater == Eater::nearRival) duel.rival.zombieAI->playerFar = false;
+    const auto eat = [&] {
+      if (meal == Tag::Dino) Duel::Become(zombie, Layer::Super);
+      duel.TouchWith(meal, zombie);
+    };
+    const int kills0 = zombie.kills, score0 = zombie.zombieScore;
+    const Seconds start = duel.game.Now();
+    eat();
+    duel.Wait(start + again - 0.2s - duel.game.Now());
+    EXPECT_EQ(std::pair(zombie.kills - kills0, zombie.zombieScore - score0), std::pair(kills, points));
+    eat();
+    EXPECT_EQ(std::pair(zombie.kills - kills0, zombie.zombieScore - score0), std::pair(kills, points));
+    duel.Wait(start + again + 0.1s - duel.game.Now());
+    eat();
+    EXPECT_GT(zombie.kills - kills0, kills);
+    EXPECT_EQ(zombie.zombieScore - score0, 2 * points);
+    EXPECT_FALSE(zombie.death);
+  }
+}
+
+TEST(ClassicMatch, IceLightensAZombieWhileItStandsThereAndARivalOnlyWhereTheMapHasIce) {
+  using namespace sceneIndex;  // NOLINT(google-build-using-namespace)
+  // Among the pirates a rival keeps the lightness when it steps off.
+  struct Row {
+    int scene;
+    bool rival;
+    float on, off;
+  };
+  for (const auto& [scene, rival, on, off] : {Row{graves, false, 0.3f, 0.7f},
+                                              {snow, true, 0.3f, 0.72f},
+                                              {pirates, true, 0.3f, 0.3f},
+                                              {graves, true, 0.72f, 0.72f},
+                                              {domination, false, 0.3f, 0.7f},
+                                              {domination, true, 0.3f, 0.72f}}) {
+    SCOPED_TRACE(testing::Message() << (rival ? "a rival" : "the player") << " in scene " << scene);
+    Duel duel(scene);
+    Zombie& zombie = rival ? static_cast<Zombie&>(duel.rival) : duel.player;
+    Object& ice = AddArea(duel.CurrentScene(), "Ice", Tag::Ice, kinds::touchable,
+                          zombie.object.Get<Collider>().Bounds().Centre(), Shape::Box({2, 2}))
+                      .object;
+    duel.Wait(0.1s);
+    EXPECT_FLOAT_EQ(zombie.body.Mass(), on);
+    ice.Destroy();
+    duel.Wait(0.1s);
+    EXPECT_FLOAT_EQ(zombie.body.Mass(), off);
+  }
+}
+
+TEST(ClassicMatch, TheDinoEatenGivesItsFiveKillsOneAtATimeWithoutCountingThemForTheSkill) {
+  Duel duel(sceneIndex::rocks);
+  Duel::Become(duel.player, Layer::Super);
+  const Seconds start = duel.game.Now();
+  duel.TouchWith(Tag::Dino, duel.player);
+  for (const auto& [at, kills] : {std::pair{0.1s, 1}, {1.5s, 1}, {1.7s, 2}, {6.3s, 4}, {6.5s, 5}, {9s, 5}}) {
+    duel.Wait(start + at - duel.game.Now());
+    EXPECT_EQ(duel.player.kills, kills) << "at " << at.count() << " s";
+  }
+  EXPECT_EQ(duel.player.zombieLevel, 3);
+  EXPECT_EQ(duel.Stored("GameKills"), 0);
+}
+
 TEST(ClassicMatch, ABarrelTakenDuringAStateIsTheTeamThatItEndsIn) {
   for (const Tag state : {Tag::Jelly, Tag::Seagull}) {
     SCOPED_TRACE(NameOf(state));
@@ -352,7 +504,12 @@ TEST(ClassicMatch, TheStormChangesEveryTeamOnceAndABarrelCallsOffThePlayers) {
       duel.Wait(0.3s);
       ASSERT_TRUE(duel.Manager().stormIsActive);
       if (barrel) duel.TouchWith(Tag::ColorBarrelRed, duel.player);
-      duel.Wait(3s);
+      // The player's team changes a second after the storm has reached it.
+      duel.Wait(0.3s);
+      EXPECT_EQ(duel.player.object.layer, Layer::Red);
+      duel.Wait(0.25s);
+      EXPECT_EQ(duel.player.object.layer == Layer::Red, barrel);
+      duel.Wait(2.45s);
       EXPECT_EQ(duel.player.object.layer == Layer::Red, barrel);
       EXPECT_NE(duel.rival.object.layer, Layer::Red);
       EXPECT_EQ(duel.CardProgressOf(16), storm);
@@ -380,6 +537,35 @@ TEST(ClassicMatch, ANickNeverBreaksALookUpAndThePlayerLosesTies) {
   EXPECT_EQ(play.Texts().at("ranking2"), "2.GameManager 9000");
 }
 
+TEST(ClassicMatch, TheBoardIsWrittenEveryTwoSecondsAndCountsALeadOnceALifeAndAfterThreeMinutesForEver) {
+  Duel duel;
+  const Seconds play = duel.game.Now() - 5.5s;  // the field took that long to clear
+  const auto shows = [&](int score) {
+    return [&, score] {
+      return duel.Texts().at("ranking1") == "1." + duel.player.zombieName + " " + std::to_string(score);
+    };
+  };
+  duel.player.AddZombiePoints(9000);
+  ASSERT_TRUE(duel.WaitUntil(shows(9000), 2.2s));
+  duel.player.AddZombiePoints(1);
+  EXPECT_FALSE(duel.WaitUntil(shows(9001), 1.9s));
+  EXPECT_TRUE(duel.WaitUntil(shows(9001), 0.2s));
+  duel.Wait(4s);
+  EXPECT_EQ(duel.CardProgressOf(48), 1) << "one lead in a life";
+
+  duel.Die();
+  duel.Tap("RespawnButton");
+  duel.player.AddZombiePoints(500);
+  ASSERT_TRUE(duel.WaitUntil(shows(500), 2.2s));
+  EXPECT_EQ(duel.CardProgressOf(48), 2);
+
+  // From the scene's start, a couple of seconds before Play.
+  for (const auto& [at, gotten] : {std::pair{175s, 0}, {181s, 1}}) {
+    duel.Wait(play + at - duel.game.Now());
+    EXPECT_EQ(duel.Stored("Card32Gotten"), gotten) << at.count() << " s after Play";
+  }
+}
+
 TEST(ClassicMatch, ARivalChasesItsPreyAndFleesItsEater) {
   for (const auto& [layer, seeks, flees] :
        {std::tuple(Layer::Green, true, false), std::tuple(Layer::Cyan, false, true),
@@ -395,6 +581,47 @@ TEST(ClassicMatch, ARivalChasesItsPreyAndFleesItsEater) {
       const float away = seeks ? -1 : 1;
       EXPECT_TRUE(duel.WaitUntil([&] { return duel.rival.mover->MoveVector.x * away > 0.98f; }, 6s));
     }
+  }
+}
+
+TEST(RivalBrain, FleesStraightAwayOnItsOwnScaleAndAWallOrAReSteerAreaCallsItOffForAWhile) {
+  // Where the player stands from the rival's feet, and the way that the rival then flees: across by a fifth
+  // less, and up or down by a quarter of what is over 2, kept to half a unit, or to 0.65 downwards unless it
+  // is further still.
+  struct Row {
+    Vec2 player, flees;
+  };
+  for (const auto& [offset, flees] : {Row{{10, 6}, {-8, -0.5f}},
+                                      {{10, -0.4f}, {-8, 0.6f}},
+                                      {{10, -0.8f}, {-8, 0.5f}},
+                                      {{-5, 3}, {4, -0.25f}}}) {
+    SCOPED_TRACE(testing::Message() << "the player at " << offset.x << ", " << offset.y);
+    Duel duel;
+    duel.Wait(5s);
+    duel.player.ChangeColorTo(Team::Cyan);
+    duel.rival.ChangeColorTo(Team::Red);
+    const Vec2 feet = duel.rival.order->GroundPosition() - duel.rival.object.Position();
+    duel.rival.object.SetPosition(duel.player.object.Position() - offset - feet);
+    const Vec2 away = flees.Normalized();
+    const auto fleeing = [&] { return (duel.rival.mover->MoveVector - away).Length() < 1e-3f; };
+    EXPECT_TRUE(duel.WaitUntil(fleeing, 3s));
+
+    // The wall pushes the rival a little, so its flight afterwards is only roughly the same.
+    const auto fleeingStill = [&] { return duel.rival.mover->MoveVector.Dot(away) > 0.99f; };
+    if (offset.x < 0) continue;
+    AddArea(duel.CurrentScene(), "Wall", Tag::AIWallLeft, kinds::wall, duel.rival.object.Position(),
+            Shape::Box({1, 1}));
+    duel.Frame();
+    EXPECT_EQ(duel.rival.mover->MoveVector, (Vec2{0.95f, 0}));
+    EXPECT_FALSE(duel.WaitUntil(fleeingStill, 2.9s));
+    EXPECT_TRUE(duel.WaitUntil(fleeingStill, 1s));
+
+    // A re-steer area sends it a new way, and it leaves the player alone for five seconds.
+    AddArea(duel.CurrentScene(), "Resteer", Tag::AIWallUpdate, kinds::zone,
+            duel.rival.zombieAI->object.Position(), Shape::Box({1, 1}));
+    duel.Frame();
+    EXPECT_FALSE(duel.WaitUntil(fleeingStill, 4.9s));
+    EXPECT_TRUE(duel.WaitUntil(fleeingStill, 1s));
   }
 }
 

@@ -62,6 +62,22 @@ TEST(Domination, TheLasersTurboEndsEightSecondsAfterItBeganHoweverOftenItIsTouch
   }
 }
 
+TEST(Domination, TheLaserLetsARivalEatACritterAgainAtOnceAndTheNextWaitIsAFullOne) {
+  LabDuel lab;
+  ArenaRival& rival = lab.rival;
+  const int kills = rival.kills;
+  lab.TouchWith(Tag::Seagull, rival);
+  lab.TouchWith(Tag::LaserBlue, rival);
+  const Seconds again = lab.game.Now();
+  lab.TouchWith(Tag::Seagull, rival);
+  EXPECT_EQ(rival.kills - kills, 2);
+  for (const auto& [at, meals] : {std::pair{1.9s, 2}, {2.1s, 3}}) {
+    lab.Wait(again + at - lab.game.Now());
+    lab.TouchWith(Tag::Seagull, rival);
+    EXPECT_EQ(rival.kills - kills, meals) << at.count() << " s after the laser";
+  }
+}
+
 TEST(Domination, ARivalChasesASmallerPlayerAndFleesABiggerOneWhateverTheirTurbo) {
   for (const auto& [rivalLevel, playerTurbo, seeks, flees] :
        {std::tuple(3, false, true, false), std::tuple(1, false, false, true),
@@ -106,7 +122,9 @@ TEST(Domination, FortyRivalsGrowApartAndTheMachinesFireOnceACycle) {
   const auto litFloor = [](const Collider& laser) {
     return laser.object.Children().front()->Get<SpriteRenderer>().enabled;
   };
+  std::set<bool> blueOnes;
   for (int cycle = 0; cycle < 6; ++cycle) {
+    EXPECT_FALSE(litFloor(red) || litFloor(blue)) << "before cycle " << cycle;
     ASSERT_TRUE(lab.WaitUntil([&] { return portal.StateName() == "open"; }, 125s));
     EXPECT_NEAR((lab.game.Now() - start).count(), 119 + 121 * cycle, 0.5);
     EXPECT_THAT(lab.Sounds(), testing::IsSupersetOf({"Portal", "Laser"}));
@@ -115,9 +133,56 @@ TEST(Domination, FortyRivalsGrowApartAndTheMachinesFireOnceACycle) {
     lab.Wait(11s);
     EXPECT_NE(red.IsEnabled(), blue.IsEnabled());
     EXPECT_TRUE(litFloor(red.IsEnabled() ? red : blue));
+    blueOnes.insert(blue.IsEnabled());
     lab.Wait(1.2s);
     EXPECT_FALSE(red.IsEnabled() || blue.IsEnabled());
   }
+  EXPECT_EQ(blueOnes.size(), 2U) << "red and blue by turns of chance";
+}
+
+TEST(Domination, SomeRivalsFarFromThePlayerGrowByThemselvesFifteenSecondsAfterPlayAndEveryTenAfterThat) {
+  Laboratory lab;
+  const Seconds start = lab.game.Now();
+  lab.ClearTheField();
+  const auto rivals = lab.Rivals();
+  const auto scores = [&] {
+    std::vector<int> each;
+    std::ranges::transform(rivals, std::back_inserter(each),
+                           [](const ArenaRival* rival) { return rival->zombieScore; });
+    return each;
+  };
+  std::set<std::size_t> growers;
+  std::set<int> draws, startKills;
+  std::vector<int> before;
+  for (const Seconds step : {15s, 25s, 35s, 45s, 55s, 65s}) {
+    SCOPED_TRACE(testing::Message() << step.count() << " s after Play");
+    lab.Wait(start + step - 0.1s - lab.game.Now());
+    if (!before.empty()) {
+      EXPECT_EQ(scores(), before) << "nothing grows in between";
+    }
+    before = scores();
+    lab.Wait(0.2s);
+    const std::vector<int> after = scores();
+    std::set<std::size_t> grown;
+    for (std::size_t i = 0; i < rivals.size(); ++i) {
+      if (after[i] == before[i]) continue;
+      grown.insert(i);
+      // A step draws from one to seven kills, then a free evolution of so many hundred points, which adds
+      // kills by its draw; the best draw adds none in the first evolution of a life.
+      const int drawn = (after[i] - before[i]) / 100;
+      ASSERT_TRUE(drawn >= 1 && drawn <= 5 && after[i] - before[i] == 100 * drawn) << after[i] - before[i];
+      draws.insert(drawn);
+      const int added = drawn == 5 && step == 15s ? 0 : std::array{0, 4, 11, 12, 16}[drawn - 1];
+      startKills.insert(rivals[i]->kills - added);
+    }
+    if (growers.empty()) growers = grown;
+    EXPECT_EQ(grown, growers);
+    before = after;
+  }
+  // Three in ten of them, by a draw of one in ten when they start.
+  EXPECT_THAT(growers.size(), testing::AllOf(testing::Ge(4U), testing::Le(20U)));
+  EXPECT_EQ(draws, (std::set{1, 2, 3, 4, 5}));
+  EXPECT_EQ(startKills, (std::set{1, 2, 3, 4, 5, 6, 7}));
 }
 
 TEST(Domination, TheLaserNeverCostsARivalItsRespawnOrItsColliders) {

@@ -1,3 +1,6 @@
+#include <map>
+#include <set>
+
 #include "frontend/cards/card_record.h"
 #include "frontend/services/game_services_manager.h"
 #include "play/arena_play.h"
@@ -199,6 +202,37 @@ TEST(MealCards, ThirtyThreeCountsOnlyTheFirstTwoMealsOfTheFifthToTheTwelfthLevel
         << "kill " << kill << " of level " << level;
   }
   EXPECT_TRUE(LoadCard(hunt.game.store, 33).gotten);
+}
+
+TEST(LevelCards, EveryLevelUpCountsTheEvolutionsAndOnlyTheLevelReachedCountsForItsForm) {
+  const std::set<int> evolutions{15, 43, 76};
+  // The kill of a life that reaches each level, and the cards of the form that it reaches.
+  const std::map<int, std::set<int>> levelUps{{2, {}},        {5, {}},        {9, {77}},      {14, {78}},
+                                              {20, {79}},     {27, {80}},     {35, {81}},     {43, {69}},
+                                              {51, {53, 70}}, {59, {54, 71}}, {67, {72, 74}}, {75, {}}};
+  std::set<int> levelCards = evolutions;
+  for (const auto& [kill, cards] : levelUps) levelCards.insert(cards.begin(), cards.end());
+
+  for (const int scene : {sceneIndex::graves, sceneIndex::domination}) {
+    ArenaPlay play(scene);
+    ArenaPlayer& player = play.Player();
+    for (int kill = 1; kill <= 80; ++kill) {
+      std::map<int, int> before;
+      for (const int card : levelCards) before[card] = play.CardProgressOf(card);
+      player.AddKill();
+      std::set<int> counted;
+      for (const auto& [card, value] : before) {
+        if (play.CardProgressOf(card) != value) counted.insert(card);
+      }
+      std::set<int> expected;
+      if (const auto levelUp = levelUps.find(kill); levelUp != levelUps.end()) {
+        expected = evolutions;
+        expected.insert(levelUp->second.begin(), levelUp->second.end());
+      }
+      EXPECT_EQ(counted, expected) << "kill " << kill << " in scene " << scene;
+    }
+    EXPECT_EQ(player.zombieLevel, topLevel);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(, EveryCard, testing::Range(1, cardCount + 1), testing::PrintToStringParamName());

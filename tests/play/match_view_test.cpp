@@ -1,7 +1,10 @@
+#include <map>
 #include <set>
 
 #include "arena/rival/zombie_main_aisp.h"
+#include "domination/zombie_main_aisp_domination.h"
 #include "play/arena_play.h"
+#include "shared/collider_kinds.h"
 #include "shared/depth.h"
 #include "shared/zombie/zombie_effects.h"
 
@@ -189,28 +192,147 @@ TEST(DepthSorting, TheFeetAndThePlayersRingSitWhereEachLevelAndFacingPutsThem) {
       {{2, -9.6f}, {-1.9f, -10.4f}, {2.47f, -10.4f}, {5.8f, 4.7f}},
       {{2, -9.6f}, {-3.1f, -7.71f}, {-1, -7.71f}, {6.1f, 5}},
   }};
-  MatchView view;
-  ArenaPlayer& player = view.player;
-  const Object& ring = player.figure.ring->object;
-  std::set<const Sprite*> looks;
-  for (int level = 1; level <= topLevel; ++level) {
-    SCOPED_TRACE(testing::Message() << "level " << level);
-    const Row& row = rows[level - 1];
-    view.GrowTo(level);
-    view.RaiseRivalTo(level);
-    looks.insert(player.figure.zombieAnimator.CurrentSprite());
-    const Vec2 playerFeet = level == topLevel ? Vec2{2, -8.6f} : row.feet;
-    EXPECT_TRUE(Near(view.PlayerFeet(), playerFeet));
-    EXPECT_TRUE(Near(view.rival.order->GroundPosition() - view.rival.object.Position(), row.feet));
-    EXPECT_TRUE(Near(ring.scale, row.ringScale));
-    for (const bool right : {true, false}) {
-      view.game.input.axes = {right ? 1.0f : -1.0f, 0};
-      view.Wait(0.2s);
-      EXPECT_TRUE(Near(ring.LocalPosition(), right ? row.ringRight : row.ringLeft))
-          << "facing right " << right;
+  // In the laboratory the player's top level stands as its twelfth does.
+  for (const bool laboratory : {false, true}) {
+    SCOPED_TRACE(laboratory ? "in the laboratory" : "in the graveyard");
+    MatchView view(laboratory ? sceneIndex::domination : sceneIndex::graves);
+    ArenaPlayer& player = view.player;
+    const Object& ring = player.figure.ring->object;
+    std::set<const Sprite*> looks;
+    for (int level = 1; level <= topLevel; ++level) {
+      SCOPED_TRACE(testing::Message() << "level " << level);
+      const Row& row = rows[level - 1];
+      const Row& players = laboratory && level == topLevel ? rows[level - 2] : row;
+      view.GrowTo(level);
+      looks.insert(player.figure.zombieAnimator.CurrentSprite());
+      const Vec2 playerFeet = level == topLevel && !laboratory ? Vec2{2, -8.6f} : players.feet;
+      EXPECT_TRUE(Near(view.PlayerFeet(), playerFeet));
+      if (!laboratory) {
+        view.RaiseRivalTo(level);
+        EXPECT_TRUE(Near(view.rival.order->GroundPosition() - view.rival.object.Position(), row.feet));
+      }
+      EXPECT_TRUE(Near(ring.scale, players.ringScale));
+      for (const bool right : {true, false}) {
+        view.game.input.axes = {right ? 1.0f : -1.0f, 0};
+        view.Wait(0.2s);
+        EXPECT_TRUE(Near(ring.LocalPosition(), right ? players.ringRight : players.ringLeft))
+            << "facing right " << right;
+      }
+    }
+    EXPECT_EQ(looks.size(), topLevel) << "each level a form of its own";
+  }
+}
+
+TEST(Forms, EachLevelPushesWithItsOwnForceAndTouchesWithItsOwnBody) {
+  struct Row {
+    float speed, turboMass;
+    Vec2 boxOffset, boxSize, circleOffset;
+    float radius;
+    Vec2 spriteScale;
+  };
+  // Facing right, as Spookid and as a boy rival.
+  const std::array<Row, topLevel> players{{
+      {37, 0.5f, {0.18f, -2.3f}, {1.7f, 1.7f}, {-0.14f, 1}, 1.35f, {2.1f, 2.1f}},
+      {39, 0.485f, {0.3f, -3.1f}, {2.2f, 1.2f}, {-0.14f, 1}, 1.35f, {2.18f, 2.18f}},
+      {41, 0.495f, {1, -4}, {3.4f, 1.1f}, {1.24f, 0.5f}, 1.35f, {2.3f, 2.3f}},
+      {43, 0.505f, {-0.32f, -6.03f}, {5.92f, 1.8f}, {-0.05f, -1.5f}, 2.25f, {2.3f, 2.3f}},
+      {44, 0.515f, {-1.53f, -6.8f}, {6, 2.8f}, {-1.21f, -4.46f}, 1.9f, {2.3f, 2.3f}},
+      {45, 0.525f, {0, -7.4f}, {5.7f, 2.8f}, {0, -4.2f}, 2.9f, {3.2f, 3.2f}},
+      {46, 0.535f, {0, -7.7f}, {6.9f, 2.8f}, {0, -3.1f}, 3.3f, {3.4f, 3.4f}},
+      {46.5f, 0.545f, {-1.1f, -7.4f}, {7.1f, 3.8f}, {0, -3.2f}, 3.8f, {3.5f, 3.5f}},
+      {47, 0.545f, {-1.15f, -8.11f}, {8.1f, 3}, {0, -3.3f}, 3.8f, {4, 4}},
+      {47.5f, 0.545f, {-1.95f, -9.25f}, {9.45f, 3.8f}, {0, -3}, 3.8f, {4.3f, 4.3f}},
+      {47.8f, 0.545f, {-1.82f, -7.6f}, {9.21f, 5}, {-1.8f, -2.5f}, 3.8f, {4.5f, 4.5f}},
+      {50, 0.545f, {-1.82f, -9.25f}, {9.21f, 4.5f}, {-1.8f, -2.4f}, 3.8f, {3.3f, 3.3f}},
+      {50.5f, 0.545f, {-1.82f, -9.25f}, {9.21f, 4.5f}, {-1.8f, -2.4f}, 3.8f, {3.6f, 3.6f}},
+  }};
+  const std::array<Row, topLevel> rivals{{
+      {37, 0.52f, {0.18f, -2.3f}, {1.7f, 1.7f}, {-0.14f, 1}, 1.35f, {2.1f, 2.1f}},
+      {38, 0.488f, {0.3f, -3.1f}, {2.2f, 1.2f}, {-0.14f, 1}, 1.35f, {2.1f, 2.1f}},
+      {40, 0.498f, {1, -4}, {3.4f, 1.1f}, {-0.14f, 1}, 1.35f, {2.3f, 2.3f}},
+      {42, 0.508f, {0.5f, -5.75f}, {4.7f, 2}, {-0.05f, -1.5f}, 2.25f, {2.3f, 2.3f}},
+      {43, 0.518f, {1.3f, -7.4f}, {6.8f, 2.8f}, {0, -2.5f}, 2.45f, {2.3f, 2.3f}},
+      {44, 0.528f, {0, -7.4f}, {6.7f, 2.8f}, {0, -2.8f}, 2.65f, {3.2f, 3.2f}},
+      {45, 0.538f, {0, -7.7f}, {6, 2.8f}, {0, -3.1f}, 2.85f, {3.4f, 3.4f}},
+      {45.5f, 0.548f, {-1.1f, -7.4f}, {7.3f, 3.6f}, {0, -3.2f}, 3.3f, {3.5f, 3.5f}},
+      {46, 0.548f, {-0.05f, -8.5f}, {8.4f, 3}, {0, -3.3f}, 3.3f, {3.8f, 4}},
+      {46.5f, 0.548f, {-0.05f, -8.5f}, {8.4f, 3}, {0, -3.3f}, 3.3f, {4.3f, 4.3f}},
+      {47, 0.548f, {0, -10.2f}, {11.4f, 3.8f}, {0, -3.4f}, 3.3f, {4.5f, 4.5f}},
+      {47.5f, 0.548f, {0, -10.2f}, {11.4f, 4.2f}, {0, -3.3f}, 3, {3.3f, 3.3f}},
+      {48, 0.548f, {0, -10.2f}, {11.4f, 4.2f}, {0, -3.3f}, 3, {3.6f, 3.6f}},
+  }};
+  // The laboratory's forms are the same for the player and the rivals but for these.
+  constexpr std::array<float, topLevel> laboratorySpeeds{37,    38, 39,    40, 40.5f, 41, 42,
+                                                         42.5f, 43, 43.5f, 44, 44.5f, 45};
+  const auto inLaboratory = [&](Row row, int level, bool isPlayer) {
+    row.speed = laboratorySpeeds[level - 1];
+    if (level == 5) row.radius = 3;
+    if (level == 5)
+      (isPlayer ? row.circleOffset : row.boxOffset) = isPlayer ? Vec2{-1.21f, -3} : Vec2{1.3f, -4.4f};
+    if (level == topLevel && !isPlayer) row.spriteScale = {3.3f, 3.3f};
+    return row;
+  };
+  struct Left {
+    Vec2 boxOffset, boxSize, circleOffset;
+  };
+  // The player's forms that stand otherwise when they face left.
+  const std::map<int, Left> playerFacingLeft{{3, {{2, -3.74f}, {3.7f, 1.1f}, {1.24f, 0.5f}}},
+                                             {4, {{1.63f, -5.81f}, {5.92f, 1.8f}, {-0.05f, -1.5f}}},
+                                             {5, {{3.3f, -6.3f}, {6.8f, 2.9f}, {1.1f, -4.46f}}},
+                                             {9, {{-0.25f, -8.1f}, {8.9f, 3}, {0, -3.3f}}},
+                                             {10, {{0.82f, -9.25f}, {9.45f, 3.8f}, {0, -3}}},
+                                             {11, {{0.65f, -7.6f}, {9.21f, 5}, {1.3f, -2.5f}}},
+                                             {12, {{0.65f, -9.25f}, {9.21f, 4.5f}, {1.3f, -2.4f}}},
+                                             {13, {{0.65f, -9.25f}, {9.21f, 4.5f}, {1.3f, -2.4f}}}};
+  constexpr std::array<int, topLevel> laboratoryKills{0, 2, 5, 9, 17, 22, 28, 35, 43, 51, 59, 67, 75};
+
+  for (const bool laboratory : {false, true}) {
+    SCOPED_TRACE(laboratory ? "in the laboratory" : "in the graveyard");
+    MatchView view(laboratory ? sceneIndex::domination : sceneIndex::graves);
+    for (int level = 1; level <= topLevel; ++level) {
+      view.GrowTo(level);
+      if (laboratory) {
+        auto& grower = view.rival.object.Get<ZombieMainAISPDomination>();
+        grower.kills = laboratoryKills[level - 1];
+        grower.TestKills();
+      } else {
+        view.RaiseRivalTo(level);
+      }
+      for (ArenaZombie* zombie : std::array<ArenaZombie*, 2>{&view.player, &view.rival}) {
+        SCOPED_TRACE(testing::Message() << zombie->object.name << " at level " << level);
+        ASSERT_EQ(zombie->zombieLevel, level);
+        Row row = (zombie->isPlayer ? players : rivals)[level - 1];
+        if (laboratory) row = inLaboratory(row, level, zombie->isPlayer);
+        // A girl's second and third forms are drawn a little bigger.
+        if (zombie->figure.Worn().controller.ends_with("Girl") && (level == 2 || level == 3))
+          row.spriteScale = level == 2 ? Vec2{2.18f, 2.18f} : Vec2{2.38f, 2.38f};
+        zombie->body.SetVelocity({5, 0});
+        view.Frame();
+        const std::vector<Collider*> colliders = zombie->object.All<Collider>();
+        const auto walker = std::ranges::find(colliders, kinds::walker, &Collider::Kind);
+        ASSERT_NE(walker, colliders.end());
+        const Shape box = zombie->object.Get<Collider>().GetShape(), circle = (*walker)->GetShape();
+        EXPECT_FLOAT_EQ(zombie->mover->moveSpeed, row.speed);
+        EXPECT_TRUE(Near(box.offset, row.boxOffset) && Near(box.size, row.boxSize));
+        EXPECT_TRUE(Near(circle.offset, row.circleOffset));
+        EXPECT_FLOAT_EQ(circle.Radius(), row.radius);
+        EXPECT_TRUE(Near(zombie->figure.zombieAnim.object.scale, row.spriteScale));
+        if (const auto left = playerFacingLeft.find(level);
+            zombie->isPlayer && left != playerFacingLeft.end()) {
+          zombie->body.SetVelocity({-5, 0});
+          view.Frame();
+          const Shape leftBox = zombie->object.Get<Collider>().GetShape(), leftCircle = (*walker)->GetShape();
+          const Vec2 circleOffset = laboratory && level == 5 ? Vec2{1.1f, -3} : left->second.circleOffset;
+          EXPECT_TRUE(Near(leftBox.offset, left->second.boxOffset) &&
+                      Near(leftBox.size, left->second.boxSize));
+          EXPECT_TRUE(Near(leftCircle.offset, circleOffset)) << "facing left";
+        }
+        if (laboratory) continue;
+        view.TouchWith(level % 2 == 0 ? Tag::ColorBarrelCyan : Tag::ColorBarrelRed, *zombie);
+        EXPECT_FLOAT_EQ(zombie->body.Mass(), row.turboMass);
+      }
     }
   }
-  EXPECT_EQ(looks.size(), topLevel) << "each level a form of its own";
 }
 
 TEST(DepthSorting, TheYetiKeepsTheFeetOfTheLevelItBeganAtUntilTheNextLevelUpAfterIt) {
