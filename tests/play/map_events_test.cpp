@@ -5,6 +5,7 @@
 #include "mapevents/balls.h"
 #include "mapevents/bombs.h"
 #include "mapevents/brain_rain.h"
+#include "mapevents/cannon_ball.h"
 #include "mapevents/fireballs.h"
 #include "mapevents/jellies.h"
 #include "mapevents/temples.h"
@@ -324,6 +325,43 @@ TEST(Temples, DartsPoisonAlongBothAlleys) {
       EXPECT_EQ(dart->Get<RigidBody>().Velocity().y, 0) << "it flies along its alley";
     play.Wait(10s);
     EXPECT_THAT(play.scene.WithTag(Tag::Dart), SizeIs(0));
+  }
+}
+
+// What the events leave on the ground goes by itself, each after its own time: what burns goes out first.
+TEST(MapEvents, WhatTheyLeaveBehindGoesOnTime) {
+  struct Leftover {
+    std::string_view name;
+    std::function<void(Object&)> make;
+    Seconds lasts, goesOutAt;
+  };
+  const auto puddle = [](std::optional<Team> team) {
+    return [team](Object& object) { object.Add<FireControl>(team); };
+  };
+  for (const auto& [name, make, lasts, goesOutAt] : std::initializer_list<Leftover>{
+           {"an explosion", [](Object& object) { object.Add<ExplossionObject>(); }, 2.2s, {}},
+           {"ground snow", [](Object& object) { object.Add<GroundSnow>(); }, 5s, {}},
+           {"a fire puddle", puddle(Team::Cyan), 41s, 40s},
+           {"a purple puddle", puddle(std::nullopt), 21s, 20s},
+           {"a dart", [](Object& object) { object.Add<DartControl>(); }, 10s, {}},
+           {"a cannon ball", [](Object& object) { object.Add<CannonBallControl>(1.0f, nullptr); }, 10s, {}},
+       }) {
+    SCOPED_TRACE(name);
+    EmptyGame play;
+    const Handle<Object> leftover(play.scene.Create("Leftover", {0, 300}));
+    make(*leftover);
+    const Seconds made = play.game.Now();
+    constexpr Seconds margin = 0.06s;
+    if (goesOutAt > 0s) {
+      play.Wait(goesOutAt - margin);
+      EXPECT_EQ(leftover->Get<Animator>().StateName(), "burn");
+      play.Wait(2 * margin);
+      EXPECT_EQ(leftover->Get<Animator>().StateName(), "off");
+    }
+    play.Wait(made + lasts - play.game.Now() - margin);
+    EXPECT_TRUE(leftover);
+    play.Wait(2 * margin);
+    EXPECT_FALSE(leftover);
   }
 }
 

@@ -1,0 +1,107 @@
+#include "race/racers/racer.h"
+
+#include <gtest/gtest.h>
+
+#include "frontend/scene_index.h"
+#include "race/race_manager.h"
+#include "race/racers/zombie_player.h"
+#include "race/racers/zombie_player_ai.h"
+#include "support.h"
+
+namespace morvane {
+namespace {
+
+/// A race past every racer's start immunity, with the player and one computer racer held still far off the
+/// course, where nothing of it reaches them.
+struct Field : Driver {
+  Field() : Driver({.seed = 1}) {
+    Load(sceneIndex::race);
+    Tap("playButton");
+    Wait(25s);
+    Park();
+  }
+
+  std::array<Racer*, 2> Both() {
+    return {CurrentScene().Get<RaceManager>("RaceManager").player, &CurrentScene().Get<ZombiePlayerAI>()};
+  }
+  void Park() {
+    float y = 0;
+    for (Racer* racer : Both()) {
+      racer->object.SetPosition({100, y += 40});
+      racer->body.SetVelocity({});
+      if (!racer->isPlayer) racer->SetMoving(false);
+    }
+  }
+  /// Has the racer meet a thing with that tag, in that layer.
+  void Meet(Racer& racer, Tag tag, Layer layer = Layer::Default) {
+    Object& thing = CurrentScene().Create("Thing");
+    thing.tag = tag;
+    thing.layer = layer;
+    racer.OnTriggerBegin(thing);
+    thing.Destroy();
+  }
+};
+
+bool Touchable(const Racer& racer) {
+  for (const Collider* collider : racer.object.All<Collider>()) {
+    if (collider->Kind() == kinds::body) return collider->IsEnabled();
+  }
+  return false;
+}
+
+// Each state that a racer can be put in lasts its own time, to the frame, for the player and the computer
+// alike.
+TEST(Racer, EachTimedStateEndsOnTime) {
+  Field field;
+  struct State {
+    std::string_view name;
+    std::function<void(Racer&)> start;
+    std::function<bool(Racer&)> holds;
+    Seconds lasts;
+  };
+  const auto barrel = [&](Racer& racer) {
+    const Team other = Traits(*TeamOf(racer.zombieColor)).eats;
+    field.Meet(racer, Traits(other).barrel);
+  };
+  const auto jelly = [&](Racer& racer) { field.Meet(racer, Tag::Jelly); };
+  const auto eaten = [](Racer& racer) { racer.eated = true; };
+  const auto light = [](Racer& racer) { return racer.body.Mass() == 0.4f; };
+  for (const auto& [name, start, holds, lasts] : std::initializer_list<State>{
+           {"a barrel's turbo", barrel, light, 8s},
+           {"a barrel's footprints", barrel, [](Racer& racer) { return racer.effects->footStepsActive; }, 8s},
+           {"the purple state", jelly, [](Racer& racer) { return racer.object.layer == Layer::Super; },
+            8.25s},
+           {"the purple state's turbo", jelly, light, 8s},
+           {"the mark of a kill",
+            [&](Racer& racer) {
+              field.Meet(racer, Tag::Zombie, Traits(Traits(*TeamOf(racer.zombieColor)).eats).layer);
+            },
+            [](Racer& racer) { return racer.zombieEater; }, 1s},
+           {"death", eaten, [](Racer& racer) { return racer.death; }, 3s},
+           // Back three seconds later, and out of touch for 5.25 more.
+           {"death and the immunity after it", eaten, [](Racer& racer) { return !Touchable(racer); }, 8.25s},
+           // A crow's touch scores no more than once in five seconds.
+           {"the wait for the next crow", [&](Racer& racer) { field.Meet(racer, Tag::Seagull); },
+            [&](Racer& racer) {
+              const int kills = racer.kills;
+              field.Meet(racer, Tag::Seagull);
+              return racer.kills == kills;
+            },
+            5s},
+       }) {
+    SCOPED_TRACE(name);
+    for (Racer* racer : field.Both()) start(*racer);
+    constexpr Seconds margin = 0.06s;
+    field.Wait(lasts - margin);
+    for (Racer* racer : field.Both()) EXPECT_TRUE(holds(*racer)) << racer->zombieName << " just before";
+    field.Wait(2 * margin);
+    for (Racer* racer : field.Both()) EXPECT_FALSE(holds(*racer)) << racer->zombieName << " just after";
+    // Until whatever else it began has run out.
+    field.Park();
+    field.Wait(6s);
+    field.Park();
+  }
+}
+
+}  // namespace
+}  // namespace morvane
