@@ -328,6 +328,93 @@ TEST(Temples, DartsPoisonAlongBothAlleys) {
   }
 }
 
+// Each state that an event puts something in lasts its own time, from the moment that it shows.
+TEST(MapEvents, EachTimedStateEndsOnTime) {
+  struct State {
+    std::string_view name;
+    int index;
+    std::function<void(EventPlay&)> start;
+    std::function<bool(EventPlay&)> holds;
+    Seconds lasts;
+  };
+  const auto tagged = [](EventPlay& play, Tag tag) -> Object& {
+    Object& thing = play.scene.Create("Thing");
+    thing.tag = tag;
+    return thing;
+  };
+  const auto football = [](EventPlay& play) -> BallSP& { return play.scene.Get<BallSP>("BallSP(Clone)"); };
+  // The start does not wait, so that the state is seen from its first frame.
+  const auto raiseFlag = [](EventPlay& play) { play.Manager().currentStormTime = 1s; };
+  const auto feetOn = [](EventPlay& play, Vec2 spot) {
+    play.player.object.SetPosition(spot - play.player.figure.Worn().groundPos);
+  };
+  // Where the jelly was taken; it goes back up to the sky when it has burst.
+  Vec2 taken;
+  using namespace sceneIndex;
+  for (const auto& [name, index, start, holds, lasts] : std::initializer_list<State>{
+           {"the temple's spikes", temples, raiseFlag,
+            [](EventPlay& play) { return play.Live(Tag::Explossion) == 4; }, 55s},
+           {"a sprung trap", temples,
+            [&](EventPlay& play) {
+              play.StartEvent();
+              feetOn(play, play.map.Spots("switches").front());
+            },
+            [](EventPlay& play) { return play.scene.Get<SpikeBed>("Trap").collider.IsEnabled(); }, 5s},
+           {"a jelly that bursts", candy,
+            [&](EventPlay& play) {
+              play.StartEvent();
+              play.WaitUntil([&] { return play.Live(Tag::Jelly) > 0; }, 6s);
+              const auto jellies = play.scene.All<JellyControl>();
+              taken = (*std::ranges::find(jellies, false, &JellyControl::IsInTheAir))->object.Position();
+              feetOn(play, taken);
+            },
+            // Out of reach, where it was taken.
+            [&](EventPlay& play) {
+              return std::ranges::any_of(play.scene.All<JellyControl>(), [&](const JellyControl* jelly) {
+                return !jelly->object.Get<Collider>().IsEnabled() &&
+                       (jelly->object.Position() - taken).Length() < 5;
+              });
+            },
+            1.1s},
+           {"the candy's music", candy, raiseFlag,
+            [](EventPlay& play) { return testing::Value(play.Sounds(), Contains("CandyAmbient")); }, 15s},
+           {"the rocks' rain", rocks, raiseFlag, [](EventPlay& play) { return play.Manager().fireBalls; },
+            6s},
+           {"a broken snowball", snow,
+            [&](EventPlay& play) {
+              play.scene.Get<SnowBallSP>().OnCollisionBegin(tagged(play, Tag::Obstacle));
+            },
+            [](EventPlay& play) {
+              return play.scene.Get<SnowBallSP>().object.Children().front()->Get<Animator>().StateName() ==
+                     "broken";
+            },
+            2s},
+           {"the flag of a goal", graves,
+            [&](EventPlay& play) {
+              football(play).playerKick = true;
+              football(play).OnTriggerBegin(tagged(play, Tag::Goal1));
+            },
+            [&](EventPlay& play) { return football(play).goal1; }, 0.75s},
+           {"a football off the pitch", graves,
+            [&](EventPlay& play) {
+              football(play).object.SetPosition({-20, -100});
+              football(play).OnTriggerEnd(tagged(play, Tag::FootballField));
+            },
+            [&](EventPlay& play) { return football(play).object.Position() != BallSP::ballResetPosition; },
+            2s},
+       }) {
+    SCOPED_TRACE(name);
+    EventPlay play(index);
+    start(play);
+    ASSERT_TRUE(play.WaitUntil([&] { return holds(play); }, 1s));
+    constexpr Seconds margin = 0.06s;
+    play.Wait(lasts - margin);
+    EXPECT_TRUE(holds(play)) << "just before";
+    play.Wait(2 * margin);
+    EXPECT_FALSE(holds(play)) << "just after";
+  }
+}
+
 // What the events leave on the ground goes by itself, each after its own time: what burns goes out first.
 TEST(MapEvents, WhatTheyLeaveBehindGoesOnTime) {
   struct Leftover {
