@@ -103,5 +103,21 @@ TEST(Racer, EachTimedStateEndsOnTime) {
   }
 }
 
+// Until the barrier opens, a computer racer that runs into it stops pushing, and drag brings it to a halt.
+TEST(Racer, AComputerRacerStopsPushingAtTheStartBarrier) {
+  Driver race({.seed = 1});
+  race.Load(sceneIndex::race);
+  auto& racer = ZombiePlayerAI::Create(race.CurrentScene());
+  // Past the start heading that its brain gives it.
+  race.Wait(9.6s);
+  racer.object.SetPosition({-8, -162});
+  racer.body.SetVelocity({});
+  racer.mover->MoveVector = {1, 0};
+  ASSERT_TRUE(race.WaitUntil([&] { return racer.mover->MoveVector != Vec2{1, 0}; }, 2s));
+  EXPECT_EQ(racer.mover->MoveVector, Vec2{});
+  race.Wait(3s);
+  EXPECT_LT(racer.body.Velocity().Length(), 0.1f);
+}
+
 }  // namespace
 }  // namespace morvane
