@@ -315,6 +315,17 @@ TEST(Temples, ASwitchSpringsItsTrapForFiveSecondsButOnlyDuringTheEvent) {
   }
 }
 
+TEST(Temples, TheSpikesAreHeardAsTheyRiseAndAsTheyFall) {
+  EventPlay play(sceneIndex::temples);
+  for (const int end : {0, 1}) {
+    if (end == 0) play.StartEvent();
+    ASSERT_TRUE(play.WaitUntil([&] { return testing::Value(play.Sounds(), Contains("SpikesSound")); }, 56s))
+        << end;
+    EXPECT_EQ(play.Live(Tag::Explossion), end == 0 ? 4 : 0);
+    play.Wait(3s);
+  }
+}
+
 TEST(Temples, DartsPoisonAlongBothAlleys) {
   for (const std::size_t statue : {0, 1}) {
     EventPlay play(sceneIndex::temples);
