@@ -40,6 +40,8 @@ struct Field : Driver {
     racer.OnTriggerBegin(thing);
     thing.Destroy();
   }
+  /// Has the racer meet one of the team that it eats.
+  void Feed(Racer& racer) { Meet(racer, Tag::Zombie, Traits(Traits(*TeamOf(racer.zombieColor)).eats).layer); }
 };
 
 bool Touchable(const Racer& racer) {
@@ -72,10 +74,7 @@ TEST(Racer, EachTimedStateEndsOnTime) {
            {"the purple state", jelly, [](Racer& racer) { return racer.object.layer == Layer::Super; },
             8.25s},
            {"the purple state's turbo", jelly, light, 8s},
-           {"the mark of a kill",
-            [&](Racer& racer) {
-              field.Meet(racer, Tag::Zombie, Traits(Traits(*TeamOf(racer.zombieColor)).eats).layer);
-            },
+           {"the mark of a kill", [&](Racer& racer) { field.Feed(racer); },
             [](Racer& racer) { return racer.zombieEater; }, 1s},
            {"death", eaten, [](Racer& racer) { return racer.death; }, 3s},
            // Back three seconds later, and out of touch for 5.25 more.
@@ -117,6 +116,25 @@ TEST(Racer, AComputerRacerStopsPushingAtTheStartBarrier) {
   EXPECT_EQ(racer.mover->MoveVector, Vec2{});
   race.Wait(3s);
   EXPECT_LT(racer.body.Velocity().Length(), 0.1f);
+}
+
+// After a kill the player's score climbs on the display a point a step, in yellow, and then takes its colour.
+TEST(Racer, ThePlayersScoreClimbsAPointAStepAfterAKill) {
+  Field field;
+  Racer& player = *field.Both()[0];
+  const Text& shown = field.CurrentScene().Get<Text>("ScoreUI");
+  field.Feed(player);
+  const Seconds killed = field.game.Now();
+  ASSERT_TRUE(field.WaitUntil([&] { return shown.text == "SCORE: 100"; }, 3s));
+  EXPECT_NEAR((field.game.Now() - killed).count(), 100 * physicsStep.count(), 0.05);
+  field.Wait(0.1s);
+  EXPECT_EQ(shown.text, "SCORE: 100");
+  EXPECT_EQ(shown.color, player.zombieColor);
+  // Half way up the next, in yellow.
+  field.Feed(player);
+  field.Wait(physicsStep * 50);
+  EXPECT_NEAR(std::stoi(shown.text.substr(7)), 150, 2);
+  EXPECT_EQ(shown.color, colors::yellow);
 }
 
 }  // namespace
