@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "frontend/scene_index.h"
 #include "race/race_manager.h"
 #include "race/racers/zombie_player.h"
@@ -116,6 +118,35 @@ TEST(Racer, AComputerRacerStopsPushingAtTheStartBarrier) {
   EXPECT_EQ(racer.mover->MoveVector, Vec2{});
   race.Wait(3s);
   EXPECT_LT(racer.body.Velocity().Length(), 0.1f);
+}
+
+// Three seconds after it is eaten a racer comes back where it fell along the course, anywhere across it
+// between -180 and -120.
+TEST(Racer, ComesBackWhereItFellAlongTheCourse) {
+  Field field;
+  float lowest = -120, highest = -180;
+  for (int death = 0; death < 6; ++death) {
+    std::map<Racer*, float> fell;
+    for (Racer* racer : field.Both()) {
+      fell[racer] = racer->object.Position().x;
+      racer->eated = true;
+    }
+    const Seconds eaten = field.game.Now();
+    field.Frame();
+    ASSERT_TRUE(field.WaitUntil([&] { return !field.Both()[0]->death && !field.Both()[1]->death; }, 3.1s));
+    EXPECT_NEAR((field.game.Now() - eaten).count(), 3, 0.06);
+    for (Racer* racer : field.Both()) {
+      const auto [x, y] = racer->object.Position();
+      EXPECT_NEAR(x, fell[racer], 0.05f) << racer->zombieName;
+      EXPECT_GE(y, -180) << racer->zombieName;
+      EXPECT_LE(y, -120) << racer->zombieName;
+      lowest = std::min(lowest, y);
+      highest = std::max(highest, y);
+    }
+    field.Park();
+  }
+  EXPECT_LT(lowest, -160);
+  EXPECT_GT(highest, -140);
 }
 
 // After a kill the player's score climbs on the display a point a step, in yellow, and then takes its colour.
