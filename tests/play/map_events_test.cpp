@@ -463,6 +463,28 @@ TEST(MapEvents, WhatTheyLeaveBehindGoesOnTime) {
   }
 }
 
+// Each statue shoots at the start of the match, and then every 20 s. A dart flies for 10 s.
+TEST(Temples, EachStatueShootsEveryTwentySeconds) {
+  EventPlay play(sceneIndex::temples);
+  const std::size_t statues = play.map.Spots("dartStatues").size();
+  std::size_t flying = play.scene.WithTag(Tag::Dart).size();
+  EXPECT_EQ(flying, statues) << "the first are in the air";
+  std::vector<double> volleys;
+  play.WaitUntil(
+      [&] {
+        const std::size_t now = play.scene.WithTag(Tag::Dart).size();
+        if (now > flying) {
+          EXPECT_EQ(now, statues);
+          volleys.push_back(play.game.Now().count());
+        }
+        flying = now;
+        return false;
+      },
+      45s);
+  ASSERT_THAT(volleys, SizeIs(2));
+  EXPECT_NEAR(volleys[1] - volleys[0], 20, 0.05);
+}
+
 TEST(MapFiles, FaultsAreRefusedWithFileAndLine) {
   const std::pair<std::string, std::string> cases[]{
       {"[markers]\njellies = [[0, -100]]", "bad.toml:3.*jellyLandings"},
