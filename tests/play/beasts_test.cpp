@@ -147,6 +147,19 @@ TEST(Beasts, TheDinoRoarsOverThePlayerAlwaysAndOverRivalsSeldom) {
   EXPECT_EQ(play.CardProgressOf(38), 1);
 }
 
+// After a rival's bite, the roar comes again for a rival only 45 s after the last one ended, 49 s after that
+// bite.
+TEST(Beasts, TheDinoRoarsOverARivalAgainFortyFiveSecondsAfterItsLastRoar) {
+  for (const auto& [second, roars] : {std::pair{48.9s, false}, {49.1s, true}}) {
+    BeastPlay play(sceneIndex::rocks);
+    const auto rivals = play.Rivals();
+    const Seconds bitten = play.game.Now();
+    ASSERT_TRUE(play.RoarsOver(*rivals[0]));
+    play.Wait(bitten + second - play.game.Now());
+    EXPECT_EQ(play.RoarsOver(*rivals[1]), roars) << second.count();
+  }
+}
+
 TEST(Beasts, EatenTheyLeaveTheMinimapAndComeBack) {
   for (const auto& [index, meal] :
        {std::pair{sceneIndex::rocks, Tag::Jelly}, {sceneIndex::temples, Tag::Dart}}) {
