@@ -1,11 +1,13 @@
 #include "scenes/map_events.h"
 
+#include <map>
 #include <set>
 
 #include "mapevents/balls.h"
 #include "mapevents/bombs.h"
 #include "mapevents/brain_rain.h"
 #include "mapevents/cannon_ball.h"
+#include "mapevents/faller.h"
 #include "mapevents/fireballs.h"
 #include "mapevents/jellies.h"
 #include "mapevents/temples.h"
@@ -423,6 +425,38 @@ TEST(MapEvents, EachTimedStateEndsOnTime) {
     EXPECT_TRUE(holds(play)) << "just before";
     play.Wait(2 * margin);
     EXPECT_FALSE(holds(play)) << "just after";
+  }
+}
+
+// Bombs fall 0.9 a step and jellies 0.8, from the sky straight down onto the spots marked for them.
+TEST(MapEvents, WhatFallsFromTheSkyComesDownAtItsPace) {
+  struct Drop {
+    int index;
+    std::string_view faller;
+    float step;
+  };
+  for (const auto& [index, faller, step] :
+       {Drop{sceneIndex::city, "Bomb", 0.9f}, Drop{sceneIndex::candy, "Jelly", 0.8f}}) {
+    SCOPED_TRACE(faller);
+    EventPlay play(index);
+    play.Manager().currentStormTime = 1s;
+    // When each was marked on the ground, and when it landed there.
+    std::map<const Faller*, double> aimed, landed;
+    ASSERT_TRUE(play.WaitUntil(
+        [&] {
+          for (const Faller* each : play.scene.All<Faller>()) {
+            if (each->object.name != faller) continue;
+            const double now = play.game.Now().count();
+            if (each->markerSprite.object.IsShown()) aimed.try_emplace(each, now);
+            if (aimed.contains(each) && !each->markerSprite.object.IsShown()) landed.try_emplace(each, now);
+          }
+          return landed.size() == DropLayouts::fallers;
+        },
+        20s));
+    for (const auto& [each, at] : landed) {
+      const double steps = std::ceil((Faller::skyHeight - each->Spot().y) / step);
+      EXPECT_NEAR(at - aimed[each], steps * physicsStep.count(), 0.05) << each->Spot().y;
+    }
   }
 }
 
