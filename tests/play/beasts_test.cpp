@@ -160,6 +160,21 @@ TEST(Beasts, TheDinoRoarsOverARivalAgainFortyFiveSecondsAfterItsLastRoar) {
   }
 }
 
+// For three seconds after a bite the dino bites nobody else: a player who comes sooner brings no roar of
+// their own, one who comes later makes it roar again once the first roar is over.
+TEST(Beasts, TheDinoBitesAgainThreeSecondsAfterABite) {
+  for (const auto& [second, roarsAgain] : {std::pair{2.9s, false}, {3.1s, true}}) {
+    BeastPlay play(sceneIndex::rocks);
+    const Seconds bitten = play.game.Now();
+    play.Dino().OnTriggerBegin(play.Rivals().front()->object);
+    play.Wait(bitten + second - play.game.Now());
+    play.Dino().OnTriggerBegin(play.player.object);
+    // The first roar is over at 4 s; a second would start at 1.2 s after its bite.
+    play.Wait(bitten + 5s - play.game.Now());
+    EXPECT_EQ(!play.Dino().mover.enabled, roarsAgain) << second.count();
+  }
+}
+
 TEST(Beasts, EatenTheyLeaveTheMinimapAndComeBack) {
   for (const auto& [index, meal] :
        {std::pair{sceneIndex::rocks, Tag::Jelly}, {sceneIndex::temples, Tag::Dart}}) {
