@@ -125,7 +125,7 @@ TEST(Racer, AComputerRacerStopsPushingAtTheStartBarrier) {
 TEST(Racer, ComesBackWhereItFellAlongTheCourse) {
   Field field;
   float lowest = -120, highest = -180;
-  for (int death = 0; death < 6; ++death) {
+  for (int death = 0; death < 20; ++death) {
     std::map<Racer*, float> fell;
     for (Racer* racer : field.Both()) {
       fell[racer] = racer->object.Position().x;
@@ -145,8 +145,9 @@ TEST(Racer, ComesBackWhereItFellAlongTheCourse) {
     }
     field.Park();
   }
-  EXPECT_LT(lowest, -160);
-  EXPECT_GT(highest, -140);
+  // Forty comebacks reach near both ends.
+  EXPECT_LT(lowest, -170);
+  EXPECT_GT(highest, -130);
 }
 
 // After a kill the player's score climbs on the display a point a step, in yellow, and then takes its colour.
