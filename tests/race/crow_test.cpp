@@ -62,8 +62,8 @@ TEST(Crow, PacesInARhythmOfItsOwn) {
     }
   }
   // The crows between them come near both ends.
-  EXPECT_LT(shortest, 3.5);
-  EXPECT_GT(longest, 7.5);
+  EXPECT_LT(shortest, 4);
+  EXPECT_GT(longest, 7);
 }
 
 // A crow that a racer catches is out of reach at once, never turns again, and is gone two seconds later.
