@@ -44,7 +44,8 @@ TEST(Crow, PacesInARhythmOfItsOwn) {
     }
   });
   ASSERT_EQ(legs.size(), 12);
-  double shortest = 8, longest = 3;
+  // By way, left and right.
+  std::array<double, 2> shortest{8, 8}, longest{3, 3};
   for (const auto& [crow, turns] : legs) {
     ASSERT_GE(turns.size(), 4);
     EXPECT_EQ(turns.front().first, -0.95f);
@@ -57,13 +58,15 @@ TEST(Crow, PacesInARhythmOfItsOwn) {
       EXPECT_LE(lasted, 8 + 0.03) << leg;
       if (leg < 2) length[leg] = lasted;
       EXPECT_NEAR(lasted, length[leg % 2], 0.03) << leg;
-      shortest = std::min(shortest, lasted);
-      longest = std::max(longest, lasted);
+      shortest[leg % 2] = std::min(shortest[leg % 2], lasted);
+      longest[leg % 2] = std::max(longest[leg % 2], lasted);
     }
   }
-  // The crows between them come near both ends.
-  EXPECT_LT(shortest, 4);
-  EXPECT_GT(longest, 7);
+  // Each way, the twelve crows between them spread over the range.
+  for (const std::size_t way : {0, 1}) {
+    EXPECT_LT(shortest[way], 5) << way;
+    EXPECT_GT(longest[way], 6) << way;
+  }
 }
 
 // A crow that a racer catches is out of reach at once, never turns again, and is gone two seconds later.
