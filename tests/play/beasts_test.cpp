@@ -41,6 +41,62 @@ struct BeastPlay : ArenaPlay {
   const Map& map = scene.Get<Map>();
 };
 
+// From a bite, a death or a bump, each beast keeps its times: the dino walks on for 1.2 s and roars,
+// standing, for 2.8 s; a shaman calls up its spikes, standing, 4 s later than that; a dead dino falls for
+// 1.4 s and is gone for 90; a shark swims up or down from an obstacle for 2 s.
+TEST(Beasts, EachTimedStateComesAndGoesOnTime) {
+  struct State {
+    std::string_view name;
+    int index;
+    std::function<void(BeastPlay&)> start;
+    std::function<bool(BeastPlay&)> holds;
+    /// From the start.
+    Seconds from, to;
+  };
+  const auto bite = [](BeastPlay& play) { play.Dino().OnTriggerBegin(play.Rivals().front()->object); };
+  const auto stands = [](BeastPlay& play) { return !play.Dino().mover.enabled; };
+  using namespace sceneIndex;
+  for (const auto& [name, index, start, holds, from, to] : std::initializer_list<State>{
+           {"the dino's roar", rocks, bite, stands, 1.2s, 4s},
+           {"a shaman's spikes", temples, bite, stands, 5.2s, 8s},
+           {"the dino's death", rocks, [](BeastPlay& play) { play.Dino().ActivateDead(); },
+            [](BeastPlay& play) { return !play.Dino().sprite.enabled; }, 1.4s, 91.4s},
+           {"a shark's detour", pirates,
+            [](BeastPlay& play) {
+              // Alone in the middle of its lagoon, and past any detour that it had begun.
+              const auto sharks = play.scene.All<Shark>();
+              for (std::size_t other = 1; other < sharks.size(); ++other)
+                sharks[other]->object.SetPosition({100.0f * static_cast<float>(other), 900});
+              const auto corners =
+                  play.map.Spots(sharks[0]->object.Position().x < 0 ? "westLagoon" : "eastLagoon");
+              sharks[0]->object.SetPosition((corners.front() + corners.back()) / 2);
+              sharks[0]->body.SetVelocity({});
+              sharks[0]->mover.enabled = false;
+              play.Wait(3.6s);
+              sharks[0]->mover.enabled = true;
+              Object& rock = play.scene.Create("Rock");
+              rock.tag = Tag::Obstacle;
+              sharks[0]->OnCollisionStay(rock);
+            },
+            [](BeastPlay& play) { return play.scene.All<Shark>()[0]->mover.MoveVector.y != 0; }, 0s, 2s},
+       }) {
+    SCOPED_TRACE(name);
+    BeastPlay play(index);
+    start(play);
+    constexpr Seconds margin = 0.06s;
+    if (from > 0s) {
+      play.Wait(from - margin);
+      EXPECT_FALSE(holds(play)) << "just before it comes";
+      play.Wait(2 * margin);
+    }
+    EXPECT_TRUE(holds(play)) << "once it has come";
+    play.Wait(to - from - 2 * margin);
+    EXPECT_TRUE(holds(play)) << "just before it goes";
+    play.Wait(2 * margin);
+    EXPECT_FALSE(holds(play)) << "just after";
+  }
+}
+
 TEST(Beasts, RoamTheirGroundAndNeverLeaveIt) {
   for (const auto& [index, count] :
        {std::pair{sceneIndex::rocks, 1}, {sceneIndex::temples, 2}, {sceneIndex::pirates, 4}}) {
@@ -89,6 +145,34 @@ TEST(Beasts, TheDinoRoarsOverThePlayerAlwaysAndOverRivalsSeldom) {
   EXPECT_TRUE(play.RoarsOver(play.player));
   EXPECT_TRUE(play.player.eated);
   EXPECT_EQ(play.CardProgressOf(38), 1);
+}
+
+// After a rival's bite, the roar comes again for a rival only 45 s after the last one ended, 49 s after that
+// bite.
+TEST(Beasts, TheDinoRoarsOverARivalAgainFortyFiveSecondsAfterItsLastRoar) {
+  for (const auto& [second, roars] : {std::pair{48.9s, false}, {49.1s, true}}) {
+    BeastPlay play(sceneIndex::rocks);
+    const auto rivals = play.Rivals();
+    const Seconds bitten = play.game.Now();
+    ASSERT_TRUE(play.RoarsOver(*rivals[0]));
+    play.Wait(bitten + second - play.game.Now());
+    EXPECT_EQ(play.RoarsOver(*rivals[1]), roars) << second.count();
+  }
+}
+
+// For three seconds after a bite the dino bites nobody else: a player who comes sooner brings no roar of
+// their own, one who comes later makes it roar again once the first roar is over.
+TEST(Beasts, TheDinoBitesAgainThreeSecondsAfterABite) {
+  for (const auto& [second, roarsAgain] : {std::pair{2.9s, false}, {3.1s, true}}) {
+    BeastPlay play(sceneIndex::rocks);
+    const Seconds bitten = play.game.Now();
+    play.Dino().OnTriggerBegin(play.Rivals().front()->object);
+    play.Wait(bitten + second - play.game.Now());
+    play.Dino().OnTriggerBegin(play.player.object);
+    // The first roar is over at 4 s; a second would start at 1.2 s after its bite.
+    play.Wait(bitten + 5s - play.game.Now());
+    EXPECT_EQ(!play.Dino().mover.enabled, roarsAgain) << second.count();
+  }
 }
 
 TEST(Beasts, EatenTheyLeaveTheMinimapAndComeBack) {

@@ -1,5 +1,7 @@
 #include "mapevents/critters.h"
 
+#include <sstream>
+
 #include "mapevents/compi.h"
 #include "play/arena_play.h"
 #include "shared/depth.h"
@@ -118,6 +120,90 @@ TEST(Critters, ARatIsAMealButNoSeagull) {
     play.Wait(wait);
     play.TouchWith(Tag::Seagull, play.Player());
     EXPECT_EQ(play.Player().kills, before + meals) << "after " << wait.count() << " s";
+  }
+}
+
+/// A map from the moment it loads: its critters start with it, and no zombie comes near them before Play.
+struct LoadedMap : Driver {
+  explicit LoadedMap(int index) : Driver({.seed = 1}) {
+    game.store.Set(keys::savedFirstTime, 1);
+    Load(index);
+  }
+
+  /// What the critter does: whether it can be reached, how hard and whether it pushes, whether it shows, and
+  /// for a seagull whether it rises, flies or sinks.
+  static std::string Doing(const WanderingCreature& critter) {
+    std::ostringstream doing;
+    doing << CritterPlay::InReach(critter) << critter.mover.moveSpeed << critter.mover.enabled
+          << critter.sprite.enabled;
+    if (const auto* seagull = dynamic_cast<const Seagull*>(&critter))
+      doing << seagull->hover << seagull->flying << seagull->flyEnd;
+    return doing.str();
+  }
+};
+
+// From the load of its map, and from the moment that a zombie catches it, each critter goes through its
+// steps on time.
+TEST(Critters, KeepTheirTimetables) {
+  struct Timetable {
+    std::string_view name;
+    int index;
+    std::function<WanderingCreature&(Scene&)> find;
+    /// When a zombie catches it, if one does, and for how long it is watched.
+    Seconds caught, watched;
+    /// When what it does changes.
+    std::vector<double> changes;
+  };
+  using namespace sceneIndex;
+  for (const auto& [name, index, find, caught, watched, changes] : std::initializer_list<Timetable>{
+           // Stands, walks 4 s, rises 2 s, flies 7 s, sinks 2 s, hovers 2 s over the ground and stands 5 s.
+           {"a seagull",
+            pirates,
+            [](Scene& scene) -> WanderingCreature& { return scene.Get<Seagull>(); },
+            0s,
+            40s,
+            {10, 14, 16, 23, 25, 27, 32, 36, 38}},
+           // Comes out after 3 s and runs 1.3 s later; caught, it vanishes 1.8 s later and comes back after
+           // 25 s, to stand 1.3 s before it runs.
+           {"a rat",
+            domination,
+            [](Scene& scene) -> WanderingCreature& { return scene.Get<Rat>(); },
+            6s,
+            34s,
+            {3, 4.3, 6, 7.8, 31, 32.3}},
+           // Grows up after 15 s; caught, it comes back after 25 s.
+           {"a snowman",
+            snow,
+            [](Scene& scene) -> WanderingCreature& { return scene.Get<SnowMan>(); },
+            18s,
+            46s,
+            {15, 16.3, 18, 43, 44.3}},
+       }) {
+    SCOPED_TRACE(name);
+    LoadedMap play(index);
+    WanderingCreature& critter = find(play.CurrentScene());
+    const Seconds loaded = play.game.Now();
+    std::string doing = LoadedMap::Doing(critter);
+    std::vector<double> seen;
+    bool eaten = false;
+    play.WaitUntil(
+        [&] {
+          const Seconds since = play.game.Now() - loaded;
+          if (caught > 0s && since >= caught && !std::exchange(eaten, true)) {
+            Object& zombie = play.CurrentScene().Create("Zombie");
+            zombie.tag = Tag::Zombie;
+            critter.OnTriggerBegin(zombie);
+            zombie.Destroy();
+          }
+          if (const std::string now = LoadedMap::Doing(critter); now != doing) {
+            seen.push_back(since.count());
+            doing = now;
+          }
+          return false;
+        },
+        watched);
+    // Each step comes in the frame after it falls due, and the next counts from there.
+    EXPECT_THAT(seen, testing::Pointwise(testing::DoubleNear(0.1), changes));
   }
 }
 

@@ -1,10 +1,13 @@
 #include "scenes/map_events.h"
 
+#include <map>
 #include <set>
 
 #include "mapevents/balls.h"
 #include "mapevents/bombs.h"
 #include "mapevents/brain_rain.h"
+#include "mapevents/cannon_ball.h"
+#include "mapevents/faller.h"
 #include "mapevents/fireballs.h"
 #include "mapevents/jellies.h"
 #include "mapevents/temples.h"
@@ -314,6 +317,17 @@ TEST(Temples, ASwitchSpringsItsTrapForFiveSecondsButOnlyDuringTheEvent) {
   }
 }
 
+TEST(Temples, TheSpikesAreHeardAsTheyRiseAndAsTheyFall) {
+  EventPlay play(sceneIndex::temples);
+  for (const int end : {0, 1}) {
+    if (end == 0) play.StartEvent();
+    ASSERT_TRUE(play.WaitUntil([&] { return testing::Value(play.Sounds(), Contains("SpikesSound")); }, 56s))
+        << end;
+    EXPECT_EQ(play.Live(Tag::Explossion), end == 0 ? 4 : 0);
+    play.Wait(3s);
+  }
+}
+
 TEST(Temples, DartsPoisonAlongBothAlleys) {
   for (const std::size_t statue : {0, 1}) {
     EventPlay play(sceneIndex::temples);
@@ -325,6 +339,184 @@ TEST(Temples, DartsPoisonAlongBothAlleys) {
     play.Wait(10s);
     EXPECT_THAT(play.scene.WithTag(Tag::Dart), SizeIs(0));
   }
+}
+
+// Each state that an event puts something in lasts its own time, from the moment that it shows.
+TEST(MapEvents, EachTimedStateEndsOnTime) {
+  struct State {
+    std::string_view name;
+    int index;
+    std::function<void(EventPlay&)> start;
+    std::function<bool(EventPlay&)> holds;
+    Seconds lasts;
+  };
+  const auto tagged = [](EventPlay& play, Tag tag) -> Object& {
+    Object& thing = play.scene.Create("Thing");
+    thing.tag = tag;
+    return thing;
+  };
+  const auto football = [](EventPlay& play) -> BallSP& { return play.scene.Get<BallSP>("BallSP(Clone)"); };
+  // The start does not wait, so that the state is seen from its first frame.
+  const auto raiseFlag = [](EventPlay& play) { play.Manager().currentStormTime = 1s; };
+  const auto feetOn = [](EventPlay& play, Vec2 spot) {
+    play.player.object.SetPosition(spot - play.player.figure.Worn().groundPos);
+  };
+  // Where the jelly was taken; it goes back up to the sky when it has burst.
+  Vec2 taken;
+  using namespace sceneIndex;
+  for (const auto& [name, index, start, holds, lasts] : std::initializer_list<State>{
+           {"the temple's spikes", temples, raiseFlag,
+            [](EventPlay& play) { return play.Live(Tag::Explossion) == 4; }, 55s},
+           {"a sprung trap", temples,
+            [&](EventPlay& play) {
+              play.StartEvent();
+              feetOn(play, play.map.Spots("switches").front());
+            },
+            [](EventPlay& play) { return play.scene.Get<SpikeBed>("Trap").collider.IsEnabled(); }, 5s},
+           {"a jelly that bursts", candy,
+            [&](EventPlay& play) {
+              play.StartEvent();
+              play.WaitUntil([&] { return play.Live(Tag::Jelly) > 0; }, 6s);
+              const auto jellies = play.scene.All<JellyControl>();
+              taken = (*std::ranges::find(jellies, false, &JellyControl::IsInTheAir))->object.Position();
+              feetOn(play, taken);
+            },
+            // Out of reach, where it was taken.
+            [&](EventPlay& play) {
+              return std::ranges::any_of(play.scene.All<JellyControl>(), [&](const JellyControl* jelly) {
+                return !jelly->object.Get<Collider>().IsEnabled() &&
+                       (jelly->object.Position() - taken).Length() < 5;
+              });
+            },
+            1.1s},
+           {"the candy's music", candy, raiseFlag,
+            [](EventPlay& play) { return testing::Value(play.Sounds(), Contains("CandyAmbient")); }, 15s},
+           {"the rocks' rain", rocks, raiseFlag, [](EventPlay& play) { return play.Manager().fireBalls; },
+            6s},
+           {"a broken snowball", snow,
+            [&](EventPlay& play) {
+              play.scene.Get<SnowBallSP>().OnCollisionBegin(tagged(play, Tag::Obstacle));
+            },
+            [](EventPlay& play) {
+              return play.scene.Get<SnowBallSP>().object.Children().front()->Get<Animator>().StateName() ==
+                     "broken";
+            },
+            2s},
+           {"the flag of a goal", graves,
+            [&](EventPlay& play) {
+              football(play).playerKick = true;
+              football(play).OnTriggerBegin(tagged(play, Tag::Goal1));
+            },
+            [&](EventPlay& play) { return football(play).goal1; }, 0.75s},
+           {"a football off the pitch", graves,
+            [&](EventPlay& play) {
+              football(play).object.SetPosition({-20, -100});
+              football(play).OnTriggerEnd(tagged(play, Tag::FootballField));
+            },
+            [&](EventPlay& play) { return football(play).object.Position() != BallSP::ballResetPosition; },
+            2s},
+       }) {
+    SCOPED_TRACE(name);
+    EventPlay play(index);
+    start(play);
+    ASSERT_TRUE(play.WaitUntil([&] { return holds(play); }, 1s));
+    constexpr Seconds margin = 0.06s;
+    play.Wait(lasts - margin);
+    EXPECT_TRUE(holds(play)) << "just before";
+    play.Wait(2 * margin);
+    EXPECT_FALSE(holds(play)) << "just after";
+  }
+}
+
+// Bombs fall 0.9 a step and jellies 0.8, from the sky straight down onto the spots marked for them.
+TEST(MapEvents, WhatFallsFromTheSkyComesDownAtItsPace) {
+  struct Drop {
+    int index;
+    std::string_view faller;
+    float step;
+  };
+  for (const auto& [index, faller, step] :
+       {Drop{sceneIndex::city, "Bomb", 0.9f}, Drop{sceneIndex::candy, "Jelly", 0.8f}}) {
+    SCOPED_TRACE(faller);
+    EventPlay play(index);
+    play.Manager().currentStormTime = 1s;
+    // When each was marked on the ground, and when it landed there.
+    std::map<const Faller*, double> aimed, landed;
+    ASSERT_TRUE(play.WaitUntil(
+        [&] {
+          for (const Faller* each : play.scene.All<Faller>()) {
+            if (each->object.name != faller) continue;
+            const double now = play.game.Now().count();
+            if (each->markerSprite.object.IsShown()) aimed.try_emplace(each, now);
+            if (aimed.contains(each) && !each->markerSprite.object.IsShown()) landed.try_emplace(each, now);
+          }
+          return landed.size() == DropLayouts::fallers;
+        },
+        20s));
+    for (const auto& [each, at] : landed) {
+      const double steps = std::ceil((Faller::skyHeight - each->Spot().y) / step);
+      EXPECT_NEAR(at - aimed[each], steps * physicsStep.count(), 0.05) << each->Spot().y;
+    }
+  }
+}
+
+// What the events leave on the ground goes by itself, each after its own time: what burns goes out first.
+TEST(MapEvents, WhatTheyLeaveBehindGoesOnTime) {
+  struct Leftover {
+    std::string_view name;
+    std::function<void(Object&)> make;
+    Seconds lasts, goesOutAt;
+  };
+  const auto puddle = [](std::optional<Team> team) {
+    return [team](Object& object) { object.Add<FireControl>(team); };
+  };
+  for (const auto& [name, make, lasts, goesOutAt] : std::initializer_list<Leftover>{
+           {"an explosion", [](Object& object) { object.Add<ExplossionObject>(); }, 2.2s, {}},
+           {"ground snow", [](Object& object) { object.Add<GroundSnow>(); }, 5s, {}},
+           {"a fire puddle", puddle(Team::Cyan), 41s, 40s},
+           {"a purple puddle", puddle(std::nullopt), 21s, 20s},
+           {"a dart", [](Object& object) { object.Add<DartControl>(); }, 10s, {}},
+           {"a cannon ball", [](Object& object) { object.Add<CannonBallControl>(1.0f, nullptr); }, 10s, {}},
+       }) {
+    SCOPED_TRACE(name);
+    EmptyGame play;
+    const Handle<Object> leftover(play.scene.Create("Leftover", {0, 300}));
+    make(*leftover);
+    const Seconds made = play.game.Now();
+    constexpr Seconds margin = 0.06s;
+    if (goesOutAt > 0s) {
+      play.Wait(goesOutAt - margin);
+      EXPECT_EQ(leftover->Get<Animator>().StateName(), "burn");
+      play.Wait(2 * margin);
+      EXPECT_EQ(leftover->Get<Animator>().StateName(), "off");
+    }
+    play.Wait(made + lasts - play.game.Now() - margin);
+    EXPECT_TRUE(leftover);
+    play.Wait(2 * margin);
+    EXPECT_FALSE(leftover);
+  }
+}
+
+// Each statue shoots at the start of the match, and then every 20 s. A dart flies for 10 s.
+TEST(Temples, EachStatueShootsEveryTwentySeconds) {
+  EventPlay play(sceneIndex::temples);
+  const std::size_t statues = play.map.Spots("dartStatues").size();
+  std::size_t flying = play.scene.WithTag(Tag::Dart).size();
+  EXPECT_EQ(flying, statues) << "the first are in the air";
+  std::vector<double> volleys;
+  play.WaitUntil(
+      [&] {
+        const std::size_t now = play.scene.WithTag(Tag::Dart).size();
+        if (now > flying) {
+          EXPECT_EQ(now, statues);
+          volleys.push_back(play.game.Now().count());
+        }
+        flying = now;
+        return false;
+      },
+      45s);
+  ASSERT_THAT(volleys, SizeIs(2));
+  EXPECT_NEAR(volleys[1] - volleys[0], 20, 0.05);
 }
 
 TEST(MapFiles, FaultsAreRefusedWithFileAndLine) {

@@ -1,3 +1,4 @@
+#include <map>
 #include <set>
 
 #include "arena/player/zombie_main_sp.h"
@@ -183,6 +184,35 @@ TEST(PirateShips, LeavingThePierPutsTheWickOutAndTwoLitCannonsTakeTurns) {
   EXPECT_THAT(play.Balls(), SizeIs(2));
   play.Wait(1.6s);
   EXPECT_THAT(play.Balls(), SizeIs(4));
+}
+
+// A ship waits at anchor for 25 s, unless it fires: then it sails out 3 s after its broadside.
+TEST(PirateShips, WaitAtAnchorTwentyFiveSecondsOrSailThreeAfterTheirBroadside) {
+  ShipPlay play;
+  play.Manager().currentStormTime = 1s;
+  // When each ship of the pair dropped anchor, and when it weighed it.
+  std::map<int, Seconds> anchored, left;
+  const auto note = [&](std::map<int, Seconds>& times, const std::function<bool(const PirateShip&)>& now) {
+    for (const int ship : play.Ships(now)) times.try_emplace(ship, play.game.Now());
+  };
+  ASSERT_TRUE(play.WaitUntil(
+      [&] {
+        note(anchored, [](const PirateShip& ship) { return ship.shipCollider.IsEnabled(); });
+        return anchored.size() == 2;
+      },
+      16s));
+  const int gun = anchored.begin()->first, idle = anchored.rbegin()->first;
+  play.event.StartShipShot(gun);
+  Seconds broadside{};
+  ASSERT_TRUE(play.WaitUntil(
+      [&] {
+        if (broadside == 0s && !play.Balls().empty()) broadside = play.game.Now();
+        note(left, &PirateShip::shipResetActive);
+        return left.size() == 2;
+      },
+      30s));
+  EXPECT_NEAR((left[gun] - broadside).count(), 3, 0.05);
+  EXPECT_NEAR((left[idle] - anchored[idle]).count(), 25, 0.05);
 }
 
 TEST(CannonBall, IsHarmlessAtFirstAndCreditsOneKillAtATime) {

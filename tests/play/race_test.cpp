@@ -929,33 +929,38 @@ TEST(Race, TheStandingsBeginFifteenSecondsAfterPlayAndComeOnceASecond) {
 }
 
 TEST(Race, TheBrainDrawsEachHeadingFromItsOwnTable) {
-  using namespace headings;
   Paddock paddock;
   ManagerAI& brain = paddock.brain;
   const Vec2& heading = paddock.Heading();
-  const std::vector anyWay{verticalTopPos,   horizontalRight, verticalDownNeg,  verticalTopPos2,
-                           topRight1,        rightDown1,      verticalDownPos2, verticalDownPos,
-                           verticalDownPos2, verticalDownPos};
-  const std::vector forwards{horizontalRight, topRight1, rightDown1, verticalDownPos3, verticalDownPos3};
-  // Each heading comes as often as it stands in its pick's table: the ten-way pick's downward two are twice
-  // as likely as the rest, and so is the five-way pick's steep one. The start takes each of its three alike.
-  const std::vector offTheMark{horizontalRight, topRight1, rightDown1};
-  for (const auto& [pick, table] : {std::pair{&ManagerAI::GenerateRandomMoveDirection, anyWay},
-                                    {&ManagerAI::StartMovementRandom, forwards},
-                                    {&ManagerAI::RaceStartMovement, offTheMark}}) {
+  // The ways that each pick sends a racer, and how many of its draws in ten, five or three go each way. Six
+  // in ten of the ten-way pick's go down, and one back; two in five of the five-way pick's go steeply down;
+  // the start takes each of its three ways alike.
+  using Shares = std::vector<std::pair<Vec2, int>>;
+  const Shares anyWay{{{1, 0.65f}, 1}, {{1, 0}, 1},     {{-0.2f, -0.65f}, 1}, {{1, 0.55f}, 1},
+                      {{1, 0.2f}, 1},  {{1, -0.2f}, 1}, {{1, -0.55f}, 2},     {{1, -0.65f}, 2}};
+  const Shares forwards{{{1, 0}, 1}, {{1, 0.2f}, 1}, {{1, -0.2f}, 1}, {{0.7f, -0.7f}, 2}};
+  const Shares offTheMark{{{1, 0}, 1}, {{1, 0.2f}, 1}, {{1, -0.2f}, 1}};
+  const auto ways = [](const Shares& shares) {
+    std::vector<Vec2> all;
+    for (const auto& [way, share] : shares) all.push_back(way);
+    return all;
+  };
+  for (const auto& [pick, shares] : {std::pair{&ManagerAI::GenerateRandomMoveDirection, anyWay},
+                                     {&ManagerAI::StartMovementRandom, forwards},
+                                     {&ManagerAI::RaceStartMovement, offTheMark}}) {
     constexpr int draws = 2000;
     std::map<std::pair<float, float>, int> drawn;
     for (int draw = 0; draw < draws; ++draw) {
       (brain.*pick)();
       ++drawn[{heading.x, heading.y}];
     }
-    std::map<std::pair<float, float>, int> standing;
-    for (const Vec2 row : table) ++standing[{row.x, row.y}];
-    ASSERT_EQ(drawn.size(), standing.size());
-    for (const auto& [way, rows] : standing) {
-      EXPECT_NEAR(static_cast<double>(drawn[way]) / draws, static_cast<double>(rows) / std::ssize(table),
+    int whole = 0;
+    for (const auto& [way, share] : shares) whole += share;
+    ASSERT_EQ(drawn.size(), shares.size());
+    for (const auto& [way, share] : shares) {
+      EXPECT_NEAR(static_cast<double>(drawn[{way.x, way.y}]) / draws, static_cast<double>(share) / whole,
                   0.03)
-          << way.first << ", " << way.second;
+          << way.x << ", " << way.y;
     }
   }
 
@@ -964,13 +969,13 @@ TEST(Race, TheBrainDrawsEachHeadingFromItsOwnTable) {
   paddock.Wait(1.95s);
   EXPECT_EQ(heading, marker);
   paddock.Wait(0.1s);
-  EXPECT_THAT(forwards, Contains(heading));
+  EXPECT_THAT(ways(forwards), Contains(heading));
   brain.StartMovement();
   paddock.Heading() = marker;
   paddock.Wait(9.45s);
   EXPECT_EQ(heading, marker);
   paddock.Wait(0.1s);
-  EXPECT_THAT(offTheMark, Contains(heading));
+  EXPECT_THAT(ways(offTheMark), Contains(heading));
 
   // A purple racer gets the brain's last heading back, whatever the tables wrote since.
   const Vec2 last = heading;

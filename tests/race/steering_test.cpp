@@ -1,172 +1,200 @@
-#include "race/racers/steering.h"
-
 #include <gtest/gtest.h>
 
-#include <vector>
-
-#include "race/racers/headings.h"
+#include "frontend/scene_index.h"
+#include "race/race_manager.h"
+#include "race/racers/zombie_player_ai.h"
+#include "support.h"
 
 namespace morvane {
 namespace {
 
-using namespace headings;
+// The ways that the steering sends a computer racer, as they push.
+constexpr Vec2 straight{1, 0}, backOut{-0.95f, 0}, steepUp{0.5f, 0.9f}, steepDown{1, -0.9f};
+constexpr Vec2 intoLaneUp{0.75f, 0.8f}, intoLaneDown{0.75f, -0.6f};
+/// What a racer heads where no rule writes: what it had. In no table of the brain.
+constexpr Vec2 kept{9, 9};
+
+struct RaceScene : Driver {
+  RaceScene() : Driver({.seed = 1}) { Load(sceneIndex::race); }
+};
+
+/// One computer racer on the course before Play, held still, with its solid circle off so that no wall turns
+/// it: whatever its heading becomes, the steering wrote at its poll.
+struct Pit : RaceScene {
+  Pit() {
+    // Past the start heading that its brain gives it.
+    Wait(9.6s);
+    racer.SetMoving(false);
+    for (Collider* collider : racer.object.All<Collider>()) {
+      if (collider->Kind() == kinds::walker) collider->SetEnabled(false);
+    }
+  }
+
+  /// The heading that the racer takes there, of that team, with every corridor dealt by that row.
+  Vec2 HeadingAt(Team team, int row, Vec2 spot) {
+    CurrentScene().Get<RaceManager>("RaceManager").course.randomCorridor.fill(row);
+    racer.ChangeColorTo(team);
+    racer.object.SetPosition(spot);
+    racer.body.SetVelocity({});
+    racer.mover->MoveVector = kept;
+    Wait(0.13s);
+    return racer.mover->MoveVector;
+  }
+
+  ZombiePlayerAI& racer = ZombiePlayerAI::Create(CurrentScene());
+};
+
+std::string Where(Team team, int row, Vec2 spot) {
+  return std::string(Traits(team).name) + " of row " + std::to_string(row) + " at " + std::to_string(spot.x) +
+         ", " + std::to_string(spot.y);
+}
 
 TEST(Steering, ExitOverrulesCentringWhichOverrulesApproach) {
+  Pit pit;
   struct Case {
-    int corridor, row;
     Team team;
-    Vec2 position;
-    std::optional<Vec2> heading;
+    int row;
+    Vec2 spot, heading;
   };
-  for (const auto& [corridor, row, team, position, heading] : std::initializer_list<Case>{
-           {2, 3, Team::Red, {800, -150}, rightDown2},
-           {2, 3, Team::Red, {800, -190}, horizontalRight},
-           {2, 0, Team::Cyan, {800, -140}, botCorridor},
-           {0, 0, Team::Cyan, {323, -160}, topCorridor},
-           {0, 0, Team::Cyan, {330, -160}, horizontalRight},
-           {0, 0, Team::Cyan, {315, -160}, std::nullopt},
-           {0, 0, Team::Cyan, {401, -160}, std::nullopt},
-           {1, 2, Team::Green, {640, -190}, horizontalLeft},
-           {1, 0, Team::Red, {640, -190}, topCorridor},
-           {1, 0, Team::Red, {650, -190}, horizontalLeft},
+  for (const auto& [team, row, spot, heading] : std::initializer_list<Case>{
+           // Red below in the third corridor: down to its lane from above, straight on in it.
+           {Team::Red, 3, {800, -125}, steepDown},
+           {Team::Red, 3, {800, -150}, steepDown},
+           {Team::Red, 3, {800, -190}, straight},
+           // Cyan in the middle: its approach, its centring, and its exit over the centring.
+           {Team::Cyan, 0, {290, -160}, straight},
+           {Team::Cyan, 0, {323, -160}, intoLaneUp},
+           {Team::Cyan, 0, {323, -150}, intoLaneDown},
+           {Team::Cyan, 0, {330, -160}, straight},
+           {Team::Cyan, 0, {800, -140}, intoLaneDown},
+           // Between the windows, and past the first corridor, nothing.
+           {Team::Cyan, 0, {315, -160}, kept},
+           {Team::Cyan, 0, {318, -160}, kept},
+           {Team::Cyan, 0, {920, -160}, kept},
+           {Team::Cyan, 0, {401, -160}, kept},
+           // On top in the second corridor, down at the bottom lane past its gate: it backs out. The middle
+           // lane's racer there is still being centred.
+           {Team::Green, 2, {640, -190}, backOut},
+           {Team::Cyan, 2, {640, -190}, intoLaneUp},
+           // Red on top of row 0 is drawn up to its lane until its own, later exit.
+           {Team::Red, 0, {640, -190}, intoLaneUp},
+           {Team::Red, 0, {650, -190}, backOut},
+           // The last stretch overrules the last corridor's exit.
+           {Team::Cyan, 0, {1700, -165}, steepUp},
        }) {
-    EXPECT_EQ(CorridorControl(corridor, row, team, position), heading) << position.x << ", " << position.y;
+    EXPECT_EQ(pit.HeadingAt(team, row, spot), heading) << Where(team, row, spot);
   }
 }
 
 TEST(Steering, EachCorridorOpensAndClosesItsWindowsWhereItShould) {
-  struct Windows {
-    Band approach, centring;
-    float middleExit;
-    /// For red, cyan and green.
-    std::array<float, 3> topExit;
-    float end;
-  };
-  constexpr std::array<Windows, corridorCount> corridors{{
-      {{260, 315}, {321, 345}, 326, {326, 326, 326}, 400},
-      {{505, 620}, {623, 648}, 649, {649, 630, 630}, 700},
-      {{750, 910}, {750, 910}, 949, {930, 930, 930}, 1010},
-      {{1050, 1210}, {1050, 1210}, 1249, {1230, 1230, 1230}, 1310},
-      {{1400, 1510}, {1400, 1510}, 1543, {1540, 1540, 1544}, 1720},
-  }};
-  // Rows that put red, cyan and green on top; red's is not row 0, whose red has a centring rule.
-  constexpr std::array<int, 3> onTop{5, 1, 2};
-  struct Probe {
+  Pit pit;
+  // Over x from `from` to `to`, neither included, a racer at that height heads that way; at each end it
+  // keeps its heading. An exit runs to the end of its corridor, that end included.
+  struct Stretch {
     Team team;
     int row;
-    Vec2 position;
-    std::optional<Vec2> heading;
+    float y, from, to;
+    Vec2 heading;
   };
-  for (int corridor = 0; corridor < corridorCount; ++corridor) {
-    const auto& [approach, centring, middleExit, topExit, end] = corridors[corridor];
-    std::vector<Probe> probes{
-        // Green has the top lane, and climbs to it from the middle one.
-        {Team::Green, 2, {approach.from, -150}, std::nullopt},
-        {Team::Green, 2, {approach.from + 0.5f, -150}, topRight2},
-        {Team::Green, 2, {approach.to - 0.5f, -150}, topRight2},
-        {Team::Green, 2, {approach.to, -150}, std::nullopt},
-        // Cyan has the middle lane, and drops from high in it, where no exit rule looks.
-        {Team::Cyan, 0, {centring.from, -140}, std::nullopt},
-        {Team::Cyan, 0, {centring.from + 0.5f, -140}, botCorridor},
-        {Team::Cyan, 0, {centring.to - 0.5f, -140}, botCorridor},
-        {Team::Cyan, 0, {centring.to, -140}, std::nullopt},
-        // Its exit: on the line that splits the middle lane, which the centring rules leave alone, and at
-        // the edges of the exit's band.
-        {Team::Cyan, 0, {middleExit, -155}, std::nullopt},
-        {Team::Cyan, 0, {middleExit + 0.5f, -155}, horizontalRight},
-        {Team::Cyan, 0, {end, -155}, horizontalRight},
-        {Team::Cyan, 0, {end + 0.5f, -155}, std::nullopt},
-        {Team::Cyan, 0, {end, -149.5f}, horizontalRight},
-        {Team::Cyan, 0, {end, -149}, std::nullopt},
-        {Team::Cyan, 0, {end, -176.5f}, horizontalRight},
-        {Team::Cyan, 0, {end, -177}, std::nullopt},
+  // Green, on top in row 2, climbs to its lane from the middle one; cyan, in the middle in row 0, drops to
+  // the middle of its lane from high in it, and leaves the corridor on the line that splits it, which the
+  // centring leaves alone; each team on top (red in row 5, cyan in 1, green in 2), far below past its own
+  // gate, backs out.
+  const std::initializer_list<Stretch> stretches{
+      {Team::Green, 2, -150, 260, 315, steepUp},      {Team::Cyan, 0, -140, 321, 345, intoLaneDown},
+      {Team::Cyan, 0, -155, 326, 400.5f, straight},   {Team::Red, 5, -250, 326, 400.5f, backOut},
+      {Team::Cyan, 1, -250, 326, 400.5f, backOut},    {Team::Green, 2, -250, 326, 400.5f, backOut},
+
+      {Team::Green, 2, -150, 505, 620, steepUp},      {Team::Cyan, 0, -140, 623, 648, intoLaneDown},
+      {Team::Cyan, 0, -155, 649, 700.5f, straight},   {Team::Red, 5, -250, 649, 700.5f, backOut},
+      {Team::Cyan, 1, -250, 630, 700.5f, backOut},    {Team::Green, 2, -250, 630, 700.5f, backOut},
+
+      {Team::Green, 2, -150, 750, 910, steepUp},      {Team::Cyan, 0, -140, 750, 910, intoLaneDown},
+      {Team::Cyan, 0, -155, 949, 1010.5f, straight},  {Team::Red, 5, -250, 930, 1010.5f, backOut},
+      {Team::Cyan, 1, -250, 930, 1010.5f, backOut},   {Team::Green, 2, -250, 930, 1010.5f, backOut},
+
+      {Team::Green, 2, -150, 1050, 1210, steepUp},    {Team::Cyan, 0, -140, 1050, 1210, intoLaneDown},
+      {Team::Cyan, 0, -155, 1249, 1310.5f, straight}, {Team::Red, 5, -250, 1230, 1310.5f, backOut},
+      {Team::Cyan, 1, -250, 1230, 1310.5f, backOut},  {Team::Green, 2, -250, 1230, 1310.5f, backOut},
+
+      {Team::Green, 2, -150, 1400, 1510, steepUp},    {Team::Cyan, 0, -140, 1400, 1510, intoLaneDown},
+      {Team::Cyan, 0, -155, 1543, 1720.5f, straight}, {Team::Red, 5, -250, 1540, 1720.5f, backOut},
+      {Team::Cyan, 1, -250, 1540, 1720.5f, backOut},  {Team::Green, 2, -250, 1544, 1720.5f, backOut},
+  };
+  for (const auto& [team, row, y, from, to, heading] : stretches) {
+    for (const auto& [x, way] :
+         {std::pair{from, kept}, {from + 0.5f, heading}, {to - 0.5f, heading}, {to, kept}})
+      EXPECT_EQ(pit.HeadingAt(team, row, {x, y}), way) << Where(team, row, {x, y});
+  }
+  // The heights at which the exits hold, at the end of each corridor: the middle lane's between -177 and
+  // -149, the top lane's anywhere below -177. At the end of the last one the last stretch overrules them.
+  for (const float end : {400.0f, 700.0f, 1010.0f, 1310.0f}) {
+    struct Height {
+      Team team;
+      int row;
+      float y;
+      Vec2 heading;
     };
-    // Down at the bottom lane's height, past its own gate, a racer of the top lane backs out.
-    for (const Team team : allTeams) {
-      const auto colour = static_cast<std::size_t>(team);
-      const float exit = topExit[colour];
-      const int row = onTop[colour];
-      probes.insert(probes.end(), {{team, row, {exit, -190}, std::nullopt},
-                                   {team, row, {exit + 0.5f, -190}, horizontalLeft},
-                                   {team, row, {end, -177.5f}, horizontalLeft},
-                                   {team, row, {end, -250}, horizontalLeft},
-                                   {team, row, {end, -177}, std::nullopt},
-                                   {team, row, {end + 0.5f, -190}, std::nullopt}});
-    }
-    for (const auto& [team, row, position, heading] : probes) {
-      EXPECT_EQ(CorridorControl(corridor, row, team, position), heading)
-          << "corridor " << corridor + 1 << ", " << Traits(team).name << " at " << position.x << ", "
-          << position.y;
+    for (const auto& [team, row, y, heading] :
+         std::initializer_list<Height>{{Team::Cyan, 0, -149.5f, straight},
+                                       {Team::Cyan, 0, -149, kept},
+                                       {Team::Cyan, 0, -176.5f, straight},
+                                       {Team::Cyan, 0, -177, kept},
+                                       {Team::Green, 2, -177.5f, backOut},
+                                       {Team::Green, 2, -177, kept}}) {
+      EXPECT_EQ(pit.HeadingAt(team, row, {end, y}), heading) << Where(team, row, {end, y});
     }
   }
 }
 
 TEST(Steering, TheApproachTurnsEveryRacerTowardsItsOwnLane) {
-  // By the band that the racer is in, and then the lane that is its own: top, middle, bottom.
+  Pit pit;
+  // By the band that the racer is in, and then the lane that is its own: top, middle, bottom. Above its
+  // lane a racer dives, below it it climbs, in it it goes straight on.
   constexpr std::array<std::array<Vec2, 3>, 3> approach{{
-      {horizontalRight, rightDown2, rightDown2},
-      {topRight2, horizontalRight, rightDown2},
-      {topRight2, topRight2, horizontalRight},
+      {straight, steepDown, steepDown},
+      {steepUp, straight, steepDown},
+      {steepUp, steepUp, straight},
   }};
   constexpr std::array<float, 3> inBand{-126, -156, -193};
   // Inside the approach windows of the first two corridors, and short of their other windows.
-  for (const auto& [corridor, x] : {std::pair{0, 290.0f}, {1, 560.0f}}) {
+  for (const float x : {290.0f, 560.0f}) {
     for (int row = 0; row < std::ssize(colourOrders); ++row) {
       for (const Lane lane : allLanes) {
         const auto own = static_cast<std::size_t>(lane);
         const Team team = TeamIn(lane, row);
         for (std::size_t band = 0; band < 3; ++band) {
-          EXPECT_EQ(CorridorControl(corridor, row, team, {x, inBand[band]}), approach[band][own])
-              << "row " << row << ", " << Traits(team).name << " at " << x << ", " << inBand[band];
+          EXPECT_EQ(pit.HeadingAt(team, row, {x, inBand[band]}), approach[band][own])
+              << Where(team, row, {x, inBand[band]});
         }
+        // The bands are open at their ends.
         for (const float edge : {-117.0f, -135.0f, -177.0f, -210.0f})
-          EXPECT_EQ(CorridorControl(corridor, row, team, {x, edge}), std::nullopt) << edge;
+          EXPECT_EQ(pit.HeadingAt(team, row, {x, edge}), kept) << Where(team, row, {x, edge});
       }
     }
   }
 }
 
-// The brain's named ways, as the steering and the picks use them.
-TEST(Steering, HeadsTheWaysOfTheBrainsTable) {
-  for (const auto& [heading, expected] : std::initializer_list<std::pair<Vec2, Vec2>>{
-           {horizontalRight, {1, 0}},
-           {horizontalLeft, {-0.95f, 0}},
-           {verticalTopPos, {1, 0.65f}},
-           {verticalTopPos2, {1, 0.55f}},
-           {verticalDownPos, {1, -0.65f}},
-           {verticalDownPos2, {1, -0.55f}},
-           {verticalDownPos3, {0.7f, -0.7f}},
-           {verticalDownNeg, {-0.2f, -0.65f}},
-           {topRight1, {1, 0.2f}},
-           {rightDown1, {1, -0.2f}},
-           {topRight2, {0.5f, 0.9f}},
-           {rightDown2, {1, -0.9f}},
-           {topCorridor, {0.75f, 0.8f}},
-           {botCorridor, {0.75f, -0.6f}},
-           {stop, {0, 0}},
-       }) {
-    EXPECT_EQ(heading, expected) << expected.x << ", " << expected.y;
-  }
-}
-
 TEST(Steering, TheLastStretchGathersEveryoneJustBelowTheMiddle) {
-  for (const auto& [y, heading] : std::initializer_list<std::pair<float, std::optional<Vec2>>>{
-           {-220, std::nullopt},
-           {-219.5f, topRight2},
-           {-160.5f, topRight2},
-           {-160, horizontalRight},
-           {-155.5f, horizontalRight},
-           {-155, std::nullopt},
-           {-152.5f, std::nullopt},
-           {-150, std::nullopt},
-           {-149.5f, rightDown2},
-           {-117.5f, rightDown2},
-           {-117, std::nullopt},
+  Pit pit;
+  // Green at the bottom, whose last corridor has no rule here.
+  for (const auto& [y, heading] : std::initializer_list<std::pair<float, Vec2>>{
+           {-220, kept},
+           {-219.5f, steepUp},
+           {-160.5f, steepUp},
+           {-160, straight},
+           {-155.5f, straight},
+           {-155, kept},
+           {-152.5f, kept},
+           {-150, kept},
+           {-149.5f, steepDown},
+           {-117.5f, steepDown},
+           {-117, kept},
        }) {
-    // It has no end.
-    for (const float x : {1627.0f, 1760.0f})
-      EXPECT_EQ(FinalCorridorControl({x, y}), heading) << x << ", " << y;
-    EXPECT_EQ(FinalCorridorControl({1626.5f, y}), std::nullopt) << y;
+    // It has no end short of the line.
+    for (const float x : {1627.0f, 1745.0f})
+      EXPECT_EQ(pit.HeadingAt(Team::Green, 0, {x, y}), heading) << x << ", " << y;
+    EXPECT_EQ(pit.HeadingAt(Team::Green, 0, {1626.5f, y}), kept) << y;
   }
 }
 
