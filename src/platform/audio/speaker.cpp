@@ -9,7 +9,12 @@
 namespace morvane {
 namespace {
 
+constexpr float fadeSeconds = 0.005f;
+
 int ToVolume(float gain) { return static_cast<int>(std::ceil(std::min(gain, 1.0f) * MIX_MAX_VOLUME)); }
+
+float* Samples(void* bytes) { return static_cast<float*>(bytes); }
+int SampleCount(int bytes) { return bytes / static_cast<int>(sizeof(float)); }
 
 [[noreturn]] void ThrowUnreadable(const AudioClip& clip) {
   throw std::runtime_error(clip.file.string() + ": the sound cannot be read");
@@ -18,9 +23,26 @@ int ToVolume(float gain) { return static_cast<int>(std::ceil(std::min(gain, 1.0f
 }  // namespace
 
 struct Speaker::Stream {
-  const void* voice;
+  const void* voice;  // null once it is let go
   std::unique_ptr<Mix_Music, decltype(&Mix_FreeMusic)> music;
+  bool loop;
+  Seconds position;
+  float gain;
 };
+
+Speaker::Fade::Fade(int rate) : step(1 / (fadeSeconds * static_cast<float>(rate))) {}
+
+void Speaker::Fade::Apply(float* samples, int count) {
+  float now = gain;
+  const float goal = target;
+  if (now == goal && goal == 1) return;
+  for (int i = 0; i + 1 < count; i += 2) {
+    now = goal > now ? std::min(now + step, goal) : std::max(now - step, goal);
+    samples[i] *= now;
+    samples[i + 1] *= now;
+  }
+  gain = now;
+}
 
 std::unique_ptr<Speaker> Speaker::Open(Cache& cache) {
   constexpr int rate = 44100;
@@ -31,22 +53,22 @@ std::unique_ptr<Speaker> Speaker::Open(Cache& cache) {
   return nullptr;
 }
 
-Speaker::Speaker(Cache& cache, int rate) : cache(cache), rate(rate) {
+Speaker::Speaker(Cache& cache, int rate) : cache(cache), rate(rate), mix(rate) {
   Mix_Init(MIX_INIT_OGG);
   // SDL picks its sample converters on their first use, and two threads that both come first can find none:
   // the sounds decoded aside would race the music's loader for them. So they are picked here, once.
   SDL_AudioCVT converter;
   SDL_BuildAudioCVT(&converter, AUDIO_S16SYS, 2, rate, AUDIO_F32SYS, 2, rate);
-  Mix_SetPostMix(
-      [](void* self, Uint8* bytes, int size) {
-        static_cast<Speaker*>(self)->Polish(reinterpret_cast<float*>(bytes),
-                                            size / static_cast<int>(sizeof(float)));
+  Mix_RegisterEffect(
+      MIX_CHANNEL_POST,
+      [](int, void* bytes, int size, void* self) {
+        static_cast<Speaker*>(self)->Polish(Samples(bytes), SampleCount(size));
       },
-      this);
+      nullptr, this);
 }
 
 Speaker::~Speaker() {
-  Mix_SetPostMix(nullptr, nullptr);
+  Mix_UnregisterAllEffects(MIX_CHANNEL_POST);
   stream.reset();
   for (const auto& [clip, chunk] : decoded) chunk.wait();
   decoded.clear();
@@ -70,11 +92,11 @@ void Speaker::Prepare(const AudioClip& clip) {
 void Speaker::Start(const void* voice, const AudioClip& clip, Seconds position, float gain) {
   Stop(voice);
   if (clip.stream) {
-    stream = std::make_unique<Stream>(Stream{voice, {Mix_LoadMUS(clip.file.c_str()), Mix_FreeMusic}});
-    if (!stream->music) ThrowUnreadable(clip);
-    Mix_VolumeMusic(ToVolume(gain));
-    const int fadeMilliseconds = position > 0s ? 150 : 0;
-    Mix_FadeInMusicPos(stream->music.get(), clip.loop ? -1 : 1, fadeMilliseconds, position.count());
+    auto next = std::make_unique<Stream>(
+        Stream{voice, {Mix_LoadMUS(clip.file.c_str()), Mix_FreeMusic}, clip.loop, position, gain});
+    if (!next->music) ThrowUnreadable(clip);
+    nextStream = std::move(next);
+    ChangeStream();
     return;
   }
 
@@ -84,23 +106,75 @@ void Speaker::Start(const void* voice, const AudioClip& clip, Seconds position, 
   int channel = 0;
   while (channel < std::ssize(channels) && Mix_Playing(channel)) ++channel;
   if (channel == std::ssize(channels)) channels.resize(Mix_AllocateChannels(channel + 16));
+  while (channelFades.size() < channels.size()) channelFades.emplace_back(rate);
   channels[channel] = voice;
+  Fade& fade = channelFades[channel];
+  fade.gain = 0;
+  fade.target = 1;
+  // SDL forgets a channel's effects when its sound ends.
+  Mix_RegisterEffect(
+      channel,
+      [](int, void* bytes, int size, void* fade) {
+        static_cast<Fade*>(fade)->Apply(Samples(bytes), SampleCount(size));
+      },
+      nullptr, &fade);
   Mix_Volume(channel, ToVolume(gain));
   Mix_PlayChannel(channel, chunk, clip.loop ? -1 : 0);
 }
 
 void Speaker::SetGain(const void* voice, float gain) {
   if (stream && stream->voice == voice) Mix_VolumeMusic(ToVolume(gain));
+  if (nextStream && nextStream->voice == voice) nextStream->gain = gain;
   const auto channel = std::ranges::find(channels, voice);
   if (channel != channels.end()) Mix_Volume(static_cast<int>(channel - channels.begin()), ToVolume(gain));
 }
 
 void Speaker::Stop(const void* voice) {
-  if (stream && stream->voice == voice) stream.reset();
+  // Under a silent mix, a sound can simply be cut.
+  const bool silent = mix.IsClosed();
+  if (nextStream && nextStream->voice == voice) nextStream.reset();
+  if (stream && stream->voice == voice) {
+    stream->voice = nullptr;
+    silent ? stream.reset() : ChangeStream();
+  }
   const auto channel = std::ranges::find(channels, voice);
   if (channel == channels.end()) return;
-  Mix_HaltChannel(static_cast<int>(channel - channels.begin()));
+  const auto index = static_cast<int>(channel - channels.begin());
   *channel = nullptr;
+  channelFades[index].target = 0;
+  if (silent) Mix_HaltChannel(index);
+}
+
+// There is one stream on the device, so the whole mix dips to let one go and another in.
+void Speaker::ChangeStream() {
+  streamChanges = true;
+  mix.target = 0;
+}
+
+void Speaker::FadeOut() {
+  mix.target = 0;
+  const Uint64 patience = SDL_GetTicks64() + 200;
+  while (!mix.IsClosed() && SDL_GetTicks64() < patience) SDL_Delay(1);
+}
+
+void Speaker::Frame() {
+  for (int channel = 0; channel < std::ssize(channels); ++channel) {
+    if (!channels[channel] && channelFades[channel].IsClosed() && Mix_Playing(channel))
+      Mix_HaltChannel(channel);
+  }
+  if (!mix.IsClosed()) return;
+  if (streamChanges) {
+    streamChanges = false;
+    if (stream && !stream->voice) stream.reset();
+    if (nextStream) {
+      stream = std::move(nextStream);
+      Mix_VolumeMusic(ToVolume(stream->gain));
+      const int fadeMilliseconds = stream->position > 0s ? 150 : 0;
+      Mix_FadeInMusicPos(stream->music.get(), stream->loop ? -1 : 1, fadeMilliseconds,
+                         stream->position.count());
+    }
+  }
+  mix.target = 1;
 }
 
 void Speaker::Suspend(bool suspended) {
@@ -118,6 +192,7 @@ void Speaker::Polish(float* samples, int count) {
     limiter = std::min(limiter + (1 - limiter) * recovery, ceiling / std::max(std::abs(sample), ceiling));
     samples[i] = sample * limiter;
   }
+  mix.Apply(samples, count);
 }
 
 }  // namespace morvane
