@@ -1,3 +1,6 @@
+#include <cmath>
+#include <cstring>
+
 #include "platform/core/data_file.h"
 #include "tools/baking.h"
 
@@ -18,6 +21,26 @@ struct BakeAudio : Baking {
     // Only scores are played through the sound font, and these recipes have none.
     return Run("morvane-bake-audio", "none.sf3 common.toml sounds.toml index.toml");
   }
+
+  /// Bakes a score of one bar, and gives the power of each side of its clip.
+  std::pair<double, double> BakeScore(const std::string& bar) const {
+    folder.Write("common.toml", "[kinds]\nmusic = { loudness = -19, ceiling = -7 }\n");
+    folder.Write("side.abc", "X:1\nM:4/4\nL:1/8\nQ:1/4=120\nK:C\n" + bar + "\n");
+    EXPECT_EQ(Run("morvane-bake-audio", MORVANE_SOUND_FONT " common.toml side.abc index.toml"), "");
+    EXPECT_EQ(std::system(("sox '" + (folder.path / "MusicSide.ogg").string() + "' -t f32 '" +
+                           (folder.path / "side.raw").string() + "'")
+                              .c_str()),
+              0);
+    const std::string bytes = Read("side.raw");
+    std::vector<float> samples(bytes.size() / sizeof(float));
+    std::memcpy(samples.data(), bytes.data(), samples.size() * sizeof(float));
+    std::pair<double, double> power;
+    for (std::size_t i = 0; i + 1 < samples.size(); i += 2) {
+      power.first += samples[i] * samples[i];
+      power.second += samples[i + 1] * samples[i + 1];
+    }
+    return power;
+  }
 };
 
 TEST_F(BakeAudio, ListsEachClipWithItsLengthAndWhetherItLoops) {
@@ -34,6 +57,12 @@ TEST_F(BakeAudio, ListsEachClipWithItsLengthAndWhetherItLoops) {
   EXPECT_FALSE(index["Beep"]["loop"].Bool());
   EXPECT_EQ(index["Beep"]["group"].Text(), "effects");
   for (const char* clip : {"Beep.ogg", "Hum.ogg"}) EXPECT_TRUE(exists(folder.path / clip)) << clip;
+}
+
+TEST_F(BakeAudio, PutsAScoreInTheMiddleWhereverItsInstrumentsSit) {
+  const auto [left, right] = BakeScore("%%MIDI program 0\n%%MIDI control 10 16\nC2 E2 G2 c2 |");
+  ASSERT_GT(left * right, 0);
+  EXPECT_NEAR(10 * std::log10(left / right), 0, 0.5) << "decibels more on the left";
 }
 
 TEST_F(BakeAudio, NamesTheClipAndLineOfWhatIsBroken) {

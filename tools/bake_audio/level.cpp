@@ -1,6 +1,7 @@
 #include "level.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <stdexcept>
 
@@ -22,6 +23,15 @@ struct Biquad {
 // The ear's weighting of ITU-R BS.1770, at 44100 Hz.
 constexpr Biquad headShelf{1.530841230, -2.650979995, 1.169079080, -1.663655113, 0.712595428};
 constexpr Biquad rumbleCut{1, -2, 1, -1.989169674, 0.989199036};
+
+// What the ear hears of each sample of one channel.
+std::vector<double> Heard(const Sound& sound, std::size_t channel) {
+  Biquad shelf = headShelf, cut = rumbleCut;
+  std::vector<double> heard(sound.Frames());
+  for (std::size_t frame = 0; frame < heard.size(); ++frame)
+    heard[frame] = cut(shelf(sound.samples[frame * sound.channels + channel]));
+  return heard;
+}
 
 void Limit(Sound& sound, float ceiling) {
   const std::size_t frames = sound.Frames();
@@ -50,11 +60,8 @@ double Loudness(const Sound& sound, double window) {
 
   std::vector<double> power(sound.Frames());
   for (std::size_t channel = 0; channel < sound.channels; ++channel) {
-    Biquad shelf = headShelf, cut = rumbleCut;
-    for (std::size_t frame = 0; frame < power.size(); ++frame) {
-      const double heard = cut(shelf(sound.samples[frame * sound.channels + channel]));
-      power[frame] += heard * heard;
-    }
+    const std::vector<double> heard = Heard(sound, channel);
+    for (std::size_t frame = 0; frame < power.size(); ++frame) power[frame] += heard[frame] * heard[frame];
   }
 
   const std::size_t span = std::min(FramesIn(window), std::max(power.size(), FramesIn(0.05)));
@@ -64,6 +71,21 @@ double Loudness(const Sound& sound, double window) {
     most = std::max(most, sum);
   }
   return -0.691 + 10 * std::log10(most * 2 / static_cast<double>(span * sound.channels));
+}
+
+void Centre(Sound& sound) {
+  if (sound.channels != 2) return;
+  std::array<double, 2> power{};
+  for (std::size_t channel = 0; channel < 2; ++channel) {
+    for (double heard : Heard(sound, channel)) power[channel] += heard * heard;
+  }
+  if (power[0] <= 0 || power[1] <= 0) return;
+  // Each side gives up half of the difference.
+  const auto lean = static_cast<float>(std::pow(power[0] / power[1], 0.25));
+  for (std::size_t i = 0; i < sound.samples.size(); i += 2) {
+    sound.samples[i] /= lean;
+    sound.samples[i + 1] *= lean;
+  }
 }
 
 void Level(Sound& sound, double loudness, double window, double ceiling) {
