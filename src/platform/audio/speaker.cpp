@@ -182,9 +182,10 @@ void Speaker::Suspend(bool suspended) {
   suspended ? Mix_PauseMusic() : Mix_ResumeMusic();
 }
 
-// Muffles the mix, then ducks it just enough that a pile of sounds never clips.
+// Muffles the mix, then ducks it just enough that a pile of sounds never clips. The ceiling stays 1.5 dB under
+// full scale, since a speaker's converter draws the wave between the samples, and that can rise higher.
 void Speaker::Polish(float* samples, int count) {
-  constexpr float ceiling = 0.89f, recovery = 0.00005f;
+  constexpr float ceiling = 0.84f, recovery = 0.00005f;
   const float openness = std::pow(0.12f, muffle.load());
   for (int i = 0; i < count; ++i) {
     float& sample = lowPassed[i % 2];
