@@ -22,24 +22,17 @@ struct BakeAudio : Baking {
     return Run("morvane-bake-audio", "none.sf3 common.toml sounds.toml index.toml");
   }
 
-  /// Bakes a score of one bar, and gives the power of each side of its clip.
-  std::pair<double, double> BakeScore(const std::string& bar) const {
+  /// Bakes a score, and gives the samples of its clip.
+  std::vector<float> BakeScore(const std::string& notes) const {
     folder.Write("common.toml", "[kinds]\nmusic = { loudness = -19, ceiling = -7 }\n");
-    folder.Write("side.abc", "X:1\nM:4/4\nL:1/8\nQ:1/4=120\nK:C\n" + bar + "\n");
+    folder.Write("side.abc", "X:1\nM:4/4\nL:1/8\nQ:1/4=120\nK:C\n%%MIDI program 0\n" + notes);
     EXPECT_EQ(Run("morvane-bake-audio", MORVANE_SOUND_FONT " common.toml side.abc index.toml"), "");
-    EXPECT_EQ(std::system(("sox '" + (folder.path / "MusicSide.ogg").string() + "' -t f32 '" +
-                           (folder.path / "side.raw").string() + "'")
-                              .c_str()),
-              0);
+    const std::string command = "cd '" + folder.path.string() + "' && sox MusicSide.ogg -t f32 side.raw";
+    EXPECT_EQ(std::system(command.c_str()), 0);
     const std::string bytes = Read("side.raw");
     std::vector<float> samples(bytes.size() / sizeof(float));
     std::memcpy(samples.data(), bytes.data(), samples.size() * sizeof(float));
-    std::pair<double, double> power;
-    for (std::size_t i = 0; i + 1 < samples.size(); i += 2) {
-      power.first += samples[i] * samples[i];
-      power.second += samples[i + 1] * samples[i + 1];
-    }
-    return power;
+    return samples;
   }
 };
 
@@ -59,10 +52,26 @@ TEST_F(BakeAudio, ListsEachClipWithItsLengthAndWhetherItLoops) {
   for (const char* clip : {"Beep.ogg", "Hum.ogg"}) EXPECT_TRUE(exists(folder.path / clip)) << clip;
 }
 
-TEST_F(BakeAudio, PutsAScoreInTheMiddleWhereverItsInstrumentsSit) {
-  const auto [left, right] = BakeScore("%%MIDI program 0\n%%MIDI control 10 16\nC2 E2 G2 c2 |");
-  ASSERT_GT(left * right, 0);
-  EXPECT_NEAR(10 * std::log10(left / right), 0, 0.5) << "decibels more on the left";
+// In decibels, between two times in seconds.
+double LeftOverRight(const std::vector<float>& samples, double from, double to) {
+  double left = 0, right = 0;
+  for (auto i = static_cast<std::size_t>(from * 44100) * 2; i < static_cast<std::size_t>(to * 44100) * 2;
+       i += 2) {
+    left += samples[i] * samples[i];
+    right += samples[i + 1] * samples[i + 1];
+  }
+  return 10 * std::log10(left / right);
+}
+
+TEST_F(BakeAudio, PutsEveryStretchOfAScoreInTheMiddleWhereverItsInstrumentsSit) {
+  // Eight bars of two seconds on the left, then eight on the right.
+  std::string bars;
+  for (int bar = 0; bar < 8; ++bar) bars += "C2 E2 G2 c2 |";
+  const std::vector<float> samples =
+      BakeScore("%%MIDI control 10 16\n" + bars + "\n%%MIDI control 10 112\n" + bars + "\n");
+  ASSERT_EQ(samples.size(), 32 * 44100 * 2);
+  EXPECT_NEAR(LeftOverRight(samples, 4, 12), 0, 0.5) << "decibels more on the left, while it is on the left";
+  EXPECT_NEAR(LeftOverRight(samples, 20, 28), 0, 0.5) << "and while it is on the right";
 }
 
 TEST_F(BakeAudio, NamesTheClipAndLineOfWhatIsBroken) {

@@ -75,16 +75,30 @@ double Loudness(const Sound& sound, double window) {
 
 void Centre(Sound& sound) {
   if (sound.channels != 2) return;
-  std::array<double, 2> power{};
-  for (std::size_t channel = 0; channel < 2; ++channel) {
-    for (double heard : Heard(sound, channel)) power[channel] += heard * heard;
+  const std::array<std::vector<double>, 2> heard{Heard(sound, 0), Heard(sound, 1)};
+  const std::size_t frames = heard[0].size(), hop = FramesIn(0.25);
+  const std::size_t span = std::min(FramesIn(3), frames), points = (frames + hop - 1) / hop;
+
+  // How much louder the left is, over the stretch around each point. A loop's stretches go round its seam.
+  std::vector<double> lean(points + 1);
+  for (std::size_t point = 0; point < points; ++point) {
+    std::array<double, 2> power{};
+    for (std::size_t i = 0; i < span; ++i) {
+      const std::size_t frame = (point * hop + frames + i - span / 2) % frames;
+      for (std::size_t channel = 0; channel < 2; ++channel)
+        power[channel] += std::pow(heard[channel][frame], 2);
+    }
+    lean[point] = power[0] > 0 && power[1] > 0 ? std::log(power[0] / power[1]) : 0;
   }
-  if (power[0] <= 0 || power[1] <= 0) return;
-  // Each side gives up half of the difference.
-  const auto lean = static_cast<float>(std::pow(power[0] / power[1], 0.25));
-  for (std::size_t i = 0; i < sound.samples.size(); i += 2) {
-    sound.samples[i] /= lean;
-    sound.samples[i + 1] *= lean;
+  lean[points] = lean[0];
+
+  // Each side gives up half of the difference, which glides from point to point.
+  for (std::size_t frame = 0; frame < frames; ++frame) {
+    const std::size_t point = frame / hop, length = std::min(hop, frames - point * hop);
+    const double along = static_cast<double>(frame % hop) / static_cast<double>(length);
+    const auto gain = static_cast<float>(std::exp(std::lerp(lean[point], lean[point + 1], along) / 4));
+    sound.samples[2 * frame] /= gain;
+    sound.samples[2 * frame + 1] *= gain;
   }
 }
 
