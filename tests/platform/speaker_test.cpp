@@ -17,7 +17,10 @@ struct DeviceForNobody {
 };
 
 struct SoundDevice : testing::Test, DeviceForNobody, Driver {
-  SoundDevice() : Driver({.audible = true}, {{"Empty", [](Scene&) {}}}) {}
+  // The second scene frees what the one before had decoded, as the memory policy may do in a first frame.
+  SoundDevice()
+      : Driver({.audible = true},
+               {{"Empty", [](Scene&) {}}, {"Tidy", [](Scene& scene) { scene.game.cache.Collect(); }}}) {}
 
   AudioSource& Source(const std::string& clip) { return CurrentScene().Create(clip).Add<AudioSource>(clip); }
 
@@ -133,8 +136,8 @@ TEST_F(SoundDevice, LetsASoundGoWithoutAClick) {
       {"a music that the next one replaces", "MusicRocks",
        [](SoundDevice& device, AudioSource&) { device.Source("MusicRocks").Play(); }, false},
       {"a stopped loop", "AmbienceLaboratory", [](SoundDevice&, AudioSource& loop) { loop.Stop(); }},
-      {"everything, at a scene change", "AmbienceLaboratory",
-       [](SoundDevice& device, AudioSource&) { device.game.LoadScene(0); }},
+      {"everything, at a scene change that frees the sounds", "AmbienceLaboratory",
+       [](SoundDevice& device, AudioSource&) { device.game.LoadScene(1); }},
   };
   constexpr std::size_t second = 2 * 44100;
   for (const Case& row : cases) {
