@@ -96,7 +96,7 @@ void Speaker::Start(const void* voice, const AudioClip& clip, Seconds position, 
         Stream{voice, {Mix_LoadMUS(clip.file.c_str()), Mix_FreeMusic}, clip.loop, position, gain});
     if (!next->music) ThrowUnreadable(clip);
     nextStream = std::move(next);
-    ChangeStream();
+    mix.target = 0;
     return;
   }
 
@@ -130,25 +130,18 @@ void Speaker::SetGain(const void* voice, float gain) {
 }
 
 void Speaker::Stop(const void* voice) {
-  // Under a silent mix, a sound can simply be cut.
-  const bool silent = mix.IsClosed();
   if (nextStream && nextStream->voice == voice) nextStream.reset();
   if (stream && stream->voice == voice) {
     stream->voice = nullptr;
-    silent ? stream.reset() : ChangeStream();
+    mix.target = 0;
   }
   const auto channel = std::ranges::find(channels, voice);
   if (channel == channels.end()) return;
   const auto index = static_cast<int>(channel - channels.begin());
   *channel = nullptr;
   channelFades[index].target = 0;
-  if (silent) Mix_HaltChannel(index);
-}
-
-// There is one stream on the device, so the whole mix dips to let one go and another in.
-void Speaker::ChangeStream() {
-  streamChanges = true;
-  mix.target = 0;
+  // Under a silent mix, a sound can simply be cut.
+  if (mix.IsClosed()) Mix_HaltChannel(index);
 }
 
 void Speaker::FadeOut() {
@@ -162,17 +155,15 @@ void Speaker::Frame() {
     if (!channels[channel] && channelFades[channel].IsClosed() && Mix_Playing(channel))
       Mix_HaltChannel(channel);
   }
+  // There is one stream on the device, so the whole mix dips to let one go and another in.
   if (!mix.IsClosed()) return;
-  if (streamChanges) {
-    streamChanges = false;
-    if (stream && !stream->voice) stream.reset();
-    if (nextStream) {
-      stream = std::move(nextStream);
-      Mix_VolumeMusic(ToVolume(stream->gain));
-      const int fadeMilliseconds = stream->position > 0s ? 150 : 0;
-      Mix_FadeInMusicPos(stream->music.get(), stream->loop ? -1 : 1, fadeMilliseconds,
-                         stream->position.count());
-    }
+  if (stream && !stream->voice) stream.reset();
+  if (nextStream) {
+    stream = std::move(nextStream);
+    Mix_VolumeMusic(ToVolume(stream->gain));
+    const int fadeMilliseconds = stream->position > 0s ? 150 : 0;
+    Mix_FadeInMusicPos(stream->music.get(), stream->loop ? -1 : 1, fadeMilliseconds,
+                       stream->position.count());
   }
   mix.target = 1;
 }
@@ -182,8 +173,8 @@ void Speaker::Suspend(bool suspended) {
   suspended ? Mix_PauseMusic() : Mix_ResumeMusic();
 }
 
-// Muffles the mix, then ducks it just enough that a pile of sounds never clips. The ceiling stays 1.5 dB under
-// full scale, since a speaker's converter draws the wave between the samples, and that can rise higher.
+// Muffles the mix, then ducks it just enough that a pile of sounds never clips. The ceiling stays 1.5 dB
+// under full scale, since a speaker's converter draws the wave between the samples, and that can rise higher.
 void Speaker::Polish(float* samples, int count) {
   constexpr float ceiling = 0.84f, recovery = 0.00005f;
   const float openness = std::pow(0.12f, muffle.load());

@@ -47,7 +47,6 @@ class Speaker {
     bool IsClosed() const { return target == 0 && gain == 0; }
   };
   void Polish(float* samples, int count);
-  void ChangeStream();
 
   Cache& cache;
   int rate;
@@ -56,7 +55,6 @@ class Speaker {
   std::deque<Fade> channelFades;  // a deque, since the device holds their addresses
   // The stream on the device, and the one that waits for the mix to fade out to replace it.
   std::unique_ptr<Stream> stream, nextStream;
-  bool streamChanges = false;
   std::atomic<float> muffle = 0;
   Fade mix;
   // Only the device's thread touches these.
