@@ -117,10 +117,42 @@ float LargestStep(const std::vector<float>& samples) {
   return largest;
 }
 
-float Peak(const std::vector<float>& samples, std::size_t from) {
+float Peak(const std::vector<float>& samples, std::size_t from, std::size_t to = SIZE_MAX) {
   float peak = 0;
-  for (std::size_t i = from; i < samples.size(); ++i) peak = std::max(peak, std::abs(samples[i]));
+  for (std::size_t i = from; i < std::min(to, samples.size()); ++i)
+    peak = std::max(peak, std::abs(samples[i]));
   return peak;
+}
+
+/// The samples of a clip, as the device takes them.
+std::vector<float> Decoded(const AudioClip& clip) {
+  const std::unique_ptr<Mix_Chunk, decltype(&Mix_FreeChunk)> chunk(Mix_LoadWAV(clip.file.c_str()),
+                                                                   Mix_FreeChunk);
+  const auto* samples = reinterpret_cast<const float*>(chunk->abuf);
+  return {samples, samples + chunk->alen / sizeof(float)};
+}
+
+constexpr std::size_t second = 2 * 44100;
+
+TEST_F(SoundDevice, BringsASoundInAtTheLevelThatItWasMadeAt) {
+  for (const char* clip : {"MusicRocks", "AmbienceLaboratory"}) {
+    SCOPED_TRACE(clip);
+    Recording recording;
+    AudioSource& sound = Source(clip);
+    sound.Play();
+    while (recording.Next() < second / 2) Frame();
+    const std::vector<float> played = recording.From(0), made = Decoded(sound.Clip());
+
+    const auto start = static_cast<std::size_t>(
+        std::ranges::find_if(played, [](float sample) { return std::abs(sample) > 1e-4f; }) - played.begin());
+    const auto comingIn = played.begin() + static_cast<std::ptrdiff_t>(start + second / 50);
+    EXPECT_LE(LargestStep({played.begin(), comingIn}), LargestStep({comingIn, played.end()})) << "it clicks";
+    // The recording holds more than the clip's first 0.4 seconds, and less than its first half second.
+    EXPECT_GE(Peak(played, 0), 0.97f * Peak(made, 0, 2 * second / 5));
+    EXPECT_LE(Peak(played, 0), 1.01f * Peak(made, 0, second / 2));
+    game.LoadScene(0);
+    PlayFor(10ms);
+  }
 }
 
 TEST_F(SoundDevice, LetsASoundGoWithoutAClick) {
@@ -139,7 +171,6 @@ TEST_F(SoundDevice, LetsASoundGoWithoutAClick) {
       {"everything, at a scene change that frees the sounds", "AmbienceLaboratory",
        [](SoundDevice& device, AudioSource&) { device.game.LoadScene(1); }},
   };
-  constexpr std::size_t second = 2 * 44100;
   for (const Case& row : cases) {
     SCOPED_TRACE(row.what);
     Recording recording;
