@@ -187,6 +187,9 @@ TEST_F(SoundDevice, LetsASoundGoWithoutAClick) {
     }
     ASSERT_GT(loud, 0u) << "the sound is never loud";
     row.letGo(*this, sound);
+    // The frames may come further apart than the device's buffers.
+    recording.Next();
+    recording.Next();
     while (recording.Next() < loud + second / 5) Frame();
 
     const std::vector<float> after = recording.From(loud);
