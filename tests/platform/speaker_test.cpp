@@ -90,6 +90,16 @@ class Recording {
     return samples.size();
   }
 
+  /// Plays a sound until half a second of it is on record, and gives where it begins there.
+  std::size_t PlayHalfASecond(Driver& driver, AudioSource& sound) {
+    sound.Play();
+    for (std::size_t start = SIZE_MAX;; driver.Frame()) {
+      const std::size_t end = Next();
+      if (start == SIZE_MAX) start = FirstSound(end);
+      if (start < SIZE_MAX && end >= start + 44100) return start;
+    }
+  }
+
   std::vector<float> From(std::size_t start) {
     const std::scoped_lock hold(lock);
     return {samples.begin() + static_cast<std::ptrdiff_t>(start), samples.end()};
@@ -102,6 +112,13 @@ class Recording {
       samples.insert(samples.end(), buffer, buffer + count);
     }
     more.notify_all();
+  }
+
+  std::size_t FirstSound(std::size_t end) {
+    const std::scoped_lock hold(lock);
+    const auto found = std::find_if(samples.begin(), samples.begin() + static_cast<std::ptrdiff_t>(end),
+                                    [](float sample) { return std::abs(sample) > 1e-4f; });
+    return found == samples.begin() + static_cast<std::ptrdiff_t>(end) ? SIZE_MAX : found - samples.begin();
   }
 
   std::mutex lock;
@@ -139,12 +156,8 @@ TEST_F(SoundDevice, BringsASoundInAtTheLevelThatItWasMadeAt) {
     SCOPED_TRACE(clip);
     Recording recording;
     AudioSource& sound = Source(clip);
-    sound.Play();
-    while (recording.Next() < second / 2) Frame();
+    const std::size_t start = recording.PlayHalfASecond(*this, sound);
     const std::vector<float> played = recording.From(0), made = Decoded(sound.Clip());
-
-    const auto start = static_cast<std::size_t>(
-        std::ranges::find_if(played, [](float sample) { return std::abs(sample) > 1e-4f; }) - played.begin());
     const auto comingIn = played.begin() + static_cast<std::ptrdiff_t>(start + second / 50);
     EXPECT_LE(LargestStep({played.begin(), comingIn}), LargestStep({comingIn, played.end()})) << "it clicks";
     // The recording holds more than the clip's first 0.4 seconds, and less than its first half second.
@@ -175,8 +188,7 @@ TEST_F(SoundDevice, LetsASoundGoWithoutAClick) {
     SCOPED_TRACE(row.what);
     Recording recording;
     AudioSource& sound = Source(row.clip);
-    sound.Play();
-    while (recording.Next() < second / 2) Frame();
+    recording.PlayHalfASecond(*this, sound);
     const float own = LargestStep(recording.From(0));
 
     // Cut off after a loud sample, the sound would step further than it ever does itself.

@@ -57,10 +57,12 @@ void Mixer::Frame() {
   current = {Lerp(current.musicDecibels, target.musicDecibels, share),
              Lerp(current.effectsDecibels, target.effectsDecibels, share),
              Lerp(current.muffle, target.muffle, share)};
-  if (speaker) speaker->SetMuffle(current.muffle);
+  if (speaker) {
+    speaker->SetMuffle(current.muffle);
+    speaker->Frame();
+  }
   // Backwards, since a source that ends leaves the list.
   for (auto i = playing.size(); i-- > 0;) playing[i]->Advance();
-  if (speaker) speaker->Frame();  // with the gains of this frame
 }
 
 }  // namespace morvane

@@ -23,11 +23,8 @@ int SampleCount(int bytes) { return bytes / static_cast<int>(sizeof(float)); }
 }  // namespace
 
 struct Speaker::Stream {
-  const void* voice;  // null once it is let go
+  const void* voice;
   std::unique_ptr<Mix_Music, decltype(&Mix_FreeMusic)> music;
-  bool loop;
-  Seconds position;
-  float gain;
 };
 
 Speaker::Fade::Fade(int rate) : step(1 / (fadeSeconds * static_cast<float>(rate))) {}
@@ -92,11 +89,14 @@ void Speaker::Prepare(const AudioClip& clip) {
 void Speaker::Start(const void* voice, const AudioClip& clip, Seconds position, float gain) {
   Stop(voice);
   if (clip.stream) {
-    auto next = std::make_unique<Stream>(
-        Stream{voice, {Mix_LoadMUS(clip.file.c_str()), Mix_FreeMusic}, clip.loop, position, gain});
-    if (!next->music) ThrowUnreadable(clip);
-    nextStream = std::move(next);
-    mix.target = 0;
+    std::unique_ptr<Mix_Music, decltype(&Mix_FreeMusic)> music(Mix_LoadMUS(clip.file.c_str()), Mix_FreeMusic);
+    if (!music) ThrowUnreadable(clip);
+    Dip();
+    stream = std::make_unique<Stream>(Stream{voice, std::move(music)});
+    Mix_VolumeMusic(ToVolume(gain));
+    const int fadeMilliseconds = position > 0s ? 150 : 0;
+    Mix_FadeInMusicPos(stream->music.get(), clip.loop ? -1 : 1, fadeMilliseconds, position.count());
+    if (!hushed) mix.target = 1;
     return;
   }
 
@@ -124,16 +124,15 @@ void Speaker::Start(const void* voice, const AudioClip& clip, Seconds position, 
 
 void Speaker::SetGain(const void* voice, float gain) {
   if (stream && stream->voice == voice) Mix_VolumeMusic(ToVolume(gain));
-  if (nextStream && nextStream->voice == voice) nextStream->gain = gain;
   const auto channel = std::ranges::find(channels, voice);
   if (channel != channels.end()) Mix_Volume(static_cast<int>(channel - channels.begin()), ToVolume(gain));
 }
 
 void Speaker::Stop(const void* voice) {
-  if (nextStream && nextStream->voice == voice) nextStream.reset();
   if (stream && stream->voice == voice) {
-    stream->voice = nullptr;
-    mix.target = 0;
+    Dip();
+    stream.reset();
+    if (!hushed) mix.target = 1;
   }
   const auto channel = std::ranges::find(channels, voice);
   if (channel == channels.end()) return;
@@ -144,10 +143,16 @@ void Speaker::Stop(const void* voice) {
   if (mix.IsClosed()) Mix_HaltChannel(index);
 }
 
-void Speaker::FadeOut() {
+// There is one stream on the device, so the whole mix dips to let one go or another in.
+void Speaker::Dip() {
   mix.target = 0;
   const Uint64 patience = SDL_GetTicks64() + 200;
   while (!mix.IsClosed() && SDL_GetTicks64() < patience) SDL_Delay(1);
+}
+
+void Speaker::FadeOut() {
+  hushed = true;
+  Dip();
 }
 
 void Speaker::Frame() {
@@ -155,17 +160,8 @@ void Speaker::Frame() {
     if (!channels[channel] && channelFades[channel].IsClosed() && Mix_Playing(channel))
       Mix_HaltChannel(channel);
   }
-  // There is one stream on the device, so the whole mix dips to let one go and another in.
-  if (!mix.IsClosed()) return;
-  if (stream && !stream->voice) stream.reset();
-  if (nextStream) {
-    stream = std::move(nextStream);
-    Mix_VolumeMusic(ToVolume(stream->gain));
-    const int fadeMilliseconds = stream->position > 0s ? 150 : 0;
-    Mix_FadeInMusicPos(stream->music.get(), stream->loop ? -1 : 1, fadeMilliseconds,
-                       stream->position.count());
-  }
-  mix.target = 1;
+  if (hushed) mix.target = 1;
+  hushed = false;
 }
 
 void Speaker::Suspend(bool suspended) {

@@ -24,16 +24,16 @@ class Speaker {
 
   /// Starts decoding the clip in the background.
   void Prepare(const AudioClip& clip);
-  /// A streamed clip waits until the mix has faded out, and comes in with it.
   void Start(const void* voice, const AudioClip& clip, Seconds position, float gain);
   void SetGain(const void* voice, float gain);
   /// The voice fades out: a sound cut off anywhere but at a zero clicks.
   void Stop(const void* voice);
   void SetMuffle(float amount) { muffle = amount; }
   void Suspend(bool suspended);
-  /// Fades the whole mix out, and waits until it has, so that everything can be cut.
+  /// Fades the whole mix out, and waits until it has, so that everything can be cut. It comes back with the
+  /// next frame.
   void FadeOut();
-  /// Ends what has faded out, and brings the mix back.
+  /// Ends what has faded out.
   void Frame();
 
  private:
@@ -47,16 +47,17 @@ class Speaker {
     bool IsClosed() const { return target == 0 && gain == 0; }
   };
   void Polish(float* samples, int count);
+  void Dip();
 
   Cache& cache;
   int rate;
   std::map<const AudioClip*, std::shared_future<std::shared_ptr<Mix_Chunk>>> decoded;
   std::vector<const void*> channels;
   std::deque<Fade> channelFades;  // a deque, since the device holds their addresses
-  // The stream on the device, and the one that waits for the mix to fade out to replace it.
-  std::unique_ptr<Stream> stream, nextStream;
+  std::unique_ptr<Stream> stream;
   std::atomic<float> muffle = 0;
   Fade mix;
+  bool hushed = false;  // the mix stays out until the next frame
   // Only the device's thread touches these.
   std::array<float, 2> lowPassed{};
   float limiter = 1;
