@@ -57,6 +57,7 @@ TEST_F(SoundDevice, TakesEachGroupsVolumeAndHoldsEverythingWhileHidden) {
   EXPECT_EQ(std::pair(Mix_PausedMusic(), Mix_Paused(-1)), std::pair(0, 0));
 
   // A sound that stops leaves its channel to the next one, once it has faded out.
+  PlayFor(50ms);
   wind.Stop();
   PlayFor(100ms);
   EXPECT_EQ(std::pair(Mix_PlayingMusic(), Mix_Playing(-1)), std::pair(1, 1));
