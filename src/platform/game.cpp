@@ -78,6 +78,7 @@ void Game::LoadSceneNow(int index) {
   requestedScene.reset();
   loadIsDue = false;
   timeScale = 1;
+  mixer.FadeOut();
   scene.reset();
   cache.OnSceneLoaded();
   mixer.TransitionTo({}, 0s);

@@ -1,3 +1,6 @@
+#include <cmath>
+#include <cstring>
+
 #include "platform/core/data_file.h"
 #include "tools/baking.h"
 
@@ -18,6 +21,19 @@ struct BakeAudio : Baking {
     // Only scores are played through the sound font, and these recipes have none.
     return Run("morvane-bake-audio", "none.sf3 common.toml sounds.toml index.toml");
   }
+
+  /// Bakes a score, and gives the samples of its clip.
+  std::vector<float> BakeScore(const std::string& notes) const {
+    folder.Write("common.toml", "[kinds]\nmusic = { loudness = -19, ceiling = -7 }\n");
+    folder.Write("side.abc", "X:1\nM:4/4\nL:1/8\nQ:1/4=120\nK:C\n%%MIDI program 0\n" + notes);
+    EXPECT_EQ(Run("morvane-bake-audio", MORVANE_SOUND_FONT " common.toml side.abc index.toml"), "");
+    const std::string command = "cd '" + folder.path.string() + "' && sox MusicSide.ogg -t f32 side.raw";
+    EXPECT_EQ(std::system(command.c_str()), 0);
+    const std::string bytes = Read("side.raw");
+    std::vector<float> samples(bytes.size() / sizeof(float));
+    std::memcpy(samples.data(), bytes.data(), samples.size() * sizeof(float));
+    return samples;
+  }
 };
 
 TEST_F(BakeAudio, ListsEachClipWithItsLengthAndWhetherItLoops) {
@@ -34,6 +50,28 @@ TEST_F(BakeAudio, ListsEachClipWithItsLengthAndWhetherItLoops) {
   EXPECT_FALSE(index["Beep"]["loop"].Bool());
   EXPECT_EQ(index["Beep"]["group"].Text(), "effects");
   for (const char* clip : {"Beep.ogg", "Hum.ogg"}) EXPECT_TRUE(exists(folder.path / clip)) << clip;
+}
+
+// In decibels, between two times in seconds.
+double LeftOverRight(const std::vector<float>& samples, double from, double to) {
+  double left = 0, right = 0;
+  for (auto i = static_cast<std::size_t>(from * 44100) * 2; i < static_cast<std::size_t>(to * 44100) * 2;
+       i += 2) {
+    left += samples[i] * samples[i];
+    right += samples[i + 1] * samples[i + 1];
+  }
+  return 10 * std::log10(left / right);
+}
+
+TEST_F(BakeAudio, PutsEveryStretchOfAScoreInTheMiddleWhereverItsInstrumentsSit) {
+  // Eight bars of two seconds on the left, then eight on the right.
+  std::string bars;
+  for (int bar = 0; bar < 8; ++bar) bars += "C2 E2 G2 c2 |";
+  const std::vector<float> samples =
+      BakeScore("%%MIDI control 10 16\n" + bars + "\n%%MIDI control 10 112\n" + bars + "\n");
+  ASSERT_EQ(samples.size(), 32 * 44100 * 2);
+  EXPECT_NEAR(LeftOverRight(samples, 4, 12), 0, 0.5) << "decibels more on the left, while it is on the left";
+  EXPECT_NEAR(LeftOverRight(samples, 20, 28), 0, 0.5) << "and while it is on the right";
 }
 
 TEST_F(BakeAudio, NamesTheClipAndLineOfWhatIsBroken) {

@@ -29,7 +29,11 @@ struct Baker {
   fs::path folder;
   toml::table index{};
 
-  void BakeScore(const fs::path& score) { Master(ClipOfScore(score), studio.PlayLoop(score), "music", true); }
+  void BakeScore(const fs::path& score) {
+    Sound music = studio.PlayLoop(score);
+    Centre(music);
+    Master(ClipOfScore(score), std::move(music), "music", true);
+  }
 
   void BakeRecipes(const toml::table& file) {
     Recipes recipes{studio, file, common};

@@ -47,13 +47,20 @@ void Mixer::Suspend(bool suspended) {
   if (speaker) speaker->Suspend(suspended);
 }
 
+void Mixer::FadeOut() {
+  if (speaker) speaker->FadeOut();
+}
+
 void Mixer::Frame() {
   const auto share = static_cast<float>(framePeriod / std::max(transitionLeft, framePeriod));
   transitionLeft -= framePeriod;
   current = {Lerp(current.musicDecibels, target.musicDecibels, share),
              Lerp(current.effectsDecibels, target.effectsDecibels, share),
              Lerp(current.muffle, target.muffle, share)};
-  if (speaker) speaker->SetMuffle(current.muffle);
+  if (speaker) {
+    speaker->SetMuffle(current.muffle);
+    speaker->Frame();
+  }
   // Backwards, since a source that ends leaves the list.
   for (auto i = playing.size(); i-- > 0;) playing[i]->Advance();
 }

@@ -48,6 +48,8 @@ class Mixer {
   void TransitionTo(const MixerSnapshot& snapshot, Seconds over);
   /// Holds all sound, while the window is hidden.
   void Suspend(bool suspended);
+  /// Fades out everything that plays, before a scene change cuts it.
+  void FadeOut();
   const std::vector<AudioSource*>& Playing() const { return playing; }
 
   void Frame();
