@@ -559,6 +559,37 @@ TEST(Race, BuildsTheCourseOnSchedule) {
   }
 }
 
+// A prop sorts by its base, as a racer does by its feet: a racer that stands a little lower on the screen is
+// drawn over every part of it, and one that stands a little higher under every part.
+TEST(Race, ARacerIsDrawnOverAPropThatStandsBehindItAndUnderOneInFront) {
+  Race race;
+  ZombiePlayer& player = race.Solo();
+  race.Wait(16s);  // the last coffins come at 15 s, and every prop sorts a while after it comes
+  for (const std::string_view name : {"Tree", "Tiovivo", "Pumpkin", "Cinta", "Coffin", "Barrel"}) {
+    const auto prop =
+        std::ranges::find(race.CurrentScene().Objects(), name, [](const auto& o) { return o->name; });
+    ASSERT_NE(prop, race.CurrentScene().Objects().end()) << name;
+    std::vector<int> orders;
+    for (const SpriteRenderer* sprite : race.CurrentScene().All<SpriteRenderer>()) {
+      if (&sprite->object.Root() == prop->get()) orders.push_back(sprite->sortingOrder);
+    }
+    ASSERT_FALSE(orders.empty()) << name;
+    for (const float lower : {4.0f, -4.0f}) {
+      for (Racer* racer : race.CurrentScene().All<Racer>()) racer->SetMoving(false);
+      // Well to the side, where neither solid touches the other.
+      const Vec2 feet = (*prop)->Position() + Vec2{14, -lower};
+      player.object.SetPosition(feet - (player.order->GroundPosition() - player.object.Position()));
+      race.Wait(0.5s);
+      const int order = player.order->sortingOrderAsigned;
+      if (lower > 0) {
+        EXPECT_GT(order, std::ranges::max(orders)) << "a racer in front of a " << name;
+      } else {
+        EXPECT_LT(order, std::ranges::min(orders)) << "a racer behind a " << name;
+      }
+    }
+  }
+}
+
 /// The heights that a collider takes, from its object's position.
 Band Heights(const Collider& collider) {
   const Rect bounds = collider.Bounds();
