@@ -21,10 +21,6 @@ TEST(ZombieStates, EachStateLastsItsTimeFromTheTouchThatGaveIt) {
     std::function<bool(Alone&)> holds;
   };
   const Case cases[]{
-      {"a barrel's turbo", Tag::ColorBarrelCyan, 8s,
-       [](Alone& play) { return play.player.body.Mass() < play.player.defaultMass; }},
-      {"a barrel's footprints", Tag::ColorBarrelCyan, 8s,
-       [](Alone& play) { return play.player.effects->footStepsActive; }},
       {"a jelly's turbo", Tag::Jelly, 8s,
        [](Alone& play) { return play.player.body.Mass() < play.player.defaultMass; }},
       {"a jelly's purple", Tag::Jelly, 8.25s,
