@@ -42,6 +42,25 @@ TEST(ZombieStates, EachStateLastsItsTimeFromTheTouchThatGaveIt) {
   }
 }
 
+TEST(ZombieStates, ARespawnIsUntouchableForFiveAndAQuarterSecondsAndBlinksEveryQuarter) {
+  Alone play;
+  play.TouchWith(Tag::Explossion, play.player);
+  play.Wait(3.1s);
+  const Seconds respawned = play.game.Now();
+  play.Tap("RespawnButton");
+  const SpriteRenderer& shadow = play.player.figure.currentShadow;
+  int blinks = 0;
+  for (bool shown = shadow.enabled; play.game.Now() - respawned < 5.15s; play.Frame()) {
+    blinks += std::exchange(shown, shadow.enabled) != shown;
+  }
+  EXPECT_TRUE(play.player.immunity.inmune) << "just before the end";
+  // At most every quarter of a second, on the zombie's ticks of an eighth.
+  EXPECT_THAT(blinks, testing::AllOf(testing::Ge(14), testing::Le(20)));
+  play.Wait(0.2s);
+  EXPECT_FALSE(play.player.immunity.inmune) << "just after it";
+  EXPECT_TRUE(shadow.enabled);
+}
+
 TEST(ZombieStates, AnIceCubeGrowsWithTheLevelFromTheThirdToTheNinth) {
   struct Case {
     int level;
