@@ -26,6 +26,11 @@ TEST(ZombieStates, EachStateLastsItsTimeFromTheTouchThatGaveIt) {
       {"a jelly's purple", Tag::Jelly, 8.25s,
        [](Alone& play) { return play.player.object.layer == Layer::Super; }},
       {"a twister's frost", Tag::Twister, 6.3s, [](Alone& play) { return !play.player.mover->enabled; }},
+      {"its ice cube, whole", Tag::Twister, 6s,
+       [](Alone& play) {
+         const auto* cube = play.CurrentScene().Find<IceCubeControl>();
+         return cube && cube->object.Get<Animator>().StateName() == "form";
+       }},
       {"its ice cube", Tag::Twister, 7s,
        [](Alone& play) { return play.CurrentScene().Find<IceCubeControl>() != nullptr; }},
   };
@@ -40,6 +45,21 @@ TEST(ZombieStates, EachStateLastsItsTimeFromTheTouchThatGaveIt) {
     play.Wait(0.2s);
     EXPECT_FALSE(c.holds(play)) << "just after it";
   }
+}
+
+TEST(ZombieStates, ARivalsHaloAndTrailGoEightSecondsAfterEachTurboBeganEvenIfAnotherFollowed) {
+  Alone play;
+  ArenaRival& rival = *play.Rivals().front();
+  const auto shows = [&] { return rival.effects->halo.enabled && rival.effects->zombieTrail.enabled; };
+  const Seconds first = play.game.Now();
+  play.TouchWith(Tag::ColorBarrelRed, rival);
+  play.Wait(5s - (play.game.Now() - first));
+  play.TouchWith(Tag::ColorBarrelGreen, rival);
+  EXPECT_TRUE(shows()) << "the second turbo";
+  play.Wait(7.9s - (play.game.Now() - first));
+  EXPECT_TRUE(shows()) << "just before the end of the first";
+  play.Wait(0.2s);
+  EXPECT_FALSE(rival.effects->halo.enabled || rival.effects->zombieTrail.enabled) << "just after it";
 }
 
 TEST(ZombieStates, ARespawnIsUntouchableForFiveAndAQuarterSecondsAndBlinksEveryQuarter) {
