@@ -1,3 +1,4 @@
+#include "arena/classic_states.h"
 #include "play/arena_play.h"
 #include "shared/effects.h"
 
@@ -92,6 +93,29 @@ TEST(ZombieStates, AnIceCubeGrowsWithTheLevelFromTheThirdToTheNinth) {
     play.TouchWith(Tag::Twister, play.player);
     EXPECT_NEAR(play.CurrentScene().Get<IceCubeControl>("IceCube").object.scale.x, c.size, 1e-4f)
         << "at level " << c.level;
+  }
+}
+
+TEST(SteeredMover, PushesUpwardsAtFourFifthsAndNeverBeyondAFullPushAndBackwardsWhilePoisoned) {
+  struct Case {
+    Vec2 held;
+    bool poisoned;
+    Vec2 push;
+  };
+  // Held on the keys, or as far on the stick.
+  for (const Case c : {Case{{0, 1}, false, {0, 0.8f}},
+                       {{1, 0}, false, {1, 0}},
+                       {{0.7071f, -0.7071f}, false, {0.7071f, -0.5657f}},
+                       {{1, 1}, false, {0.7809f, 0.6247f}},
+                       {{1, 0}, true, {-1, 0}},
+                       {{0, -1}, true, {0, 0.8f}}}) {
+    SCOPED_TRACE(testing::Message() << c.held.x << ", " << c.held.y << (c.poisoned ? ", poisoned" : ""));
+    Alone play;
+    if (c.poisoned) play.player.object.Get<ClassicStates>().StartPoison();
+    play.game.input.axes = c.held;
+    play.Frame();
+    EXPECT_NEAR(play.player.mover->MoveVector.x, c.push.x, 1e-4f);
+    EXPECT_NEAR(play.player.mover->MoveVector.y, c.push.y, 1e-4f);
   }
 }
 
