@@ -119,5 +119,17 @@ TEST(SteeredMover, PushesUpwardsAtFourFifthsAndNeverBeyondAFullPushAndBackwardsW
   }
 }
 
+TEST(ScoreCountUp, TheShownScoreClimbsByOneInEachStepUntilItMeetsTheScore) {
+  Alone play;
+  play.player.AddZombiePoints(200);
+  const auto shown = [&] { return play.Texts().at("ScoreUI"); };
+  play.Wait(1s);
+  EXPECT_THAT(shown(), testing::AnyOf("SCORE: 49", "SCORE: 50", "SCORE: 51")) << "fifty steps a second";
+  play.Wait(3.1s);
+  EXPECT_EQ(shown(), "SCORE: 200");
+  play.Wait(1s);
+  EXPECT_EQ(shown(), "SCORE: 200");
+}
+
 }  // namespace
 }  // namespace morvane
