@@ -131,5 +131,16 @@ TEST(ScoreCountUp, TheShownScoreClimbsByOneInEachStepUntilItMeetsTheScore) {
   EXPECT_EQ(shown(), "SCORE: 200");
 }
 
+TEST(Turning, AZombieSqueezedBelowTheBottomWallIsLiftedBackIn) {
+  Alone play;
+  play.player.SetMoving(false);
+  const Map& map = play.CurrentScene().Get<Map>("Map");
+  // The strip that lifts lies 18 below the wall's inner edge; the solid circle rides above the feet.
+  const Vec2 below = map.walls.At({0.5f, 0}) - Vec2{0, 18 + solidLift};
+  play.player.object.SetPosition(below);
+  play.Wait(0.1s);
+  EXPECT_NEAR(play.player.object.Position().y - below.y, 25, 0.5f);
+}
+
 }  // namespace
 }  // namespace morvane
