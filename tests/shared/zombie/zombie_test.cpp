@@ -26,6 +26,8 @@ TEST(ZombieStates, EachStateLastsItsTimeFromTheTouchThatGaveIt) {
        [](Alone& play) { return play.player.body.Mass() < play.player.defaultMass; }},
       {"a jelly's purple", Tag::Jelly, 8.25s,
        [](Alone& play) { return play.player.object.layer == Layer::Super; }},
+      {"a barrel's print, where it was taken", Tag::ColorBarrelCyan, 4s,
+       [](Alone& play) { return play.CurrentScene().Find<ControlFootStepsSP>() != nullptr; }},
       {"a twister's frost", Tag::Twister, 6.3s, [](Alone& play) { return !play.player.mover->enabled; }},
       {"its ice cube, whole", Tag::Twister, 6s,
        [](Alone& play) {
