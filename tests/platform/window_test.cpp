@@ -205,9 +205,9 @@ TEST_F(WindowInput, TypingGoesToTheFieldLastTappedUntilSomethingElseIsPressed) {
   const auto tap = [](Vec2 at) {
     return std::vector{Finger(SDL_FINGERDOWN, 0, at), Finger(SDL_FINGERUP, 0, at)};
   };
-  const auto joined = [](std::vector<std::vector<SDL_Event>> parts) {
+  const auto joined = [](std::vector<std::vector<SDL_Event>> runs) {
     std::vector<SDL_Event> all;
-    for (auto& part : parts) all.insert(all.end(), part.begin(), part.end());
+    for (auto& run : runs) all.insert(all.end(), run.begin(), run.end());
     return all;
   };
   const std::vector<EventCase<std::string>> cases{
