@@ -79,7 +79,12 @@ TEST(Map, AMistakeInAMapNamesItsFileAndLine) {
   }
   folder.Write("map.toml", goodMap);
   const Map& good = play.scene.Create("Map").Add<Map>(folder.path / "map.toml");
+  const auto ponds = [&] {
+    return std::ranges::count(play.scene.Objects(), "pond", [](const auto& object) { return object->name; });
+  };
+  const auto before = ponds();
   EXPECT_NO_THROW(good.CreateTerrain());
+  EXPECT_EQ(ponds() - before, 2) << "as many as its count";
   EXPECT_EQ(good.Spots("rats", 2), (std::vector<Vec2>{{0, 0}, {5, 5}}));
 }
 

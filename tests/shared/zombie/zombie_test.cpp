@@ -54,6 +54,8 @@ TEST(ZombieStates, ARivalsHaloAndTrailGoEightSecondsAfterEachTurboBeganEvenIfAno
   Alone play;
   ArenaRival& rival = *play.Rivals().front();
   const auto shows = [&] { return rival.effects->halo.enabled && rival.effects->zombieTrail.enabled; };
+  EXPECT_FALSE(shows() || play.player.effects->halo.enabled || play.player.effects->zombieTrail.enabled)
+      << "before any turbo";
   const Seconds first = play.game.Now();
   play.TouchWith(Tag::ColorBarrelRed, rival);
   play.Wait(5s - (play.game.Now() - first));
