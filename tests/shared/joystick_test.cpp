@@ -52,6 +52,7 @@ TEST(VirtualJoystick, TheStoredModeDecidesWhatAPressADragOffTheStickAndItsReleas
                        {4, true, false, {}, press}}) {
     SCOPED_TRACE(testing::Message() << "stored " << c.stored.value_or(-1));
     Stick play(c.stored);
+    EXPECT_EQ(play.Shown(), c.shownLifted) << "before a touch, as after one";
     play.Down(press);
     EXPECT_EQ(play.Base(), press) << "the stick comes to the finger in every mode";
     play.Move(far);
