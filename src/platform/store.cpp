@@ -2,7 +2,9 @@
 
 #include <sqlite3.h>
 
+#include <cmath>
 #include <iostream>
+#include <limits>
 #include <utility>
 
 namespace morvane {
@@ -56,7 +58,10 @@ class Store::Database {
       if (type == SQLITE_INTEGER && std::in_range<int>(sqlite3_column_int64(row, 1))) {
         result[Text(row, 0)] = sqlite3_column_int(row, 1);
       } else if (type == SQLITE_FLOAT) {
-        result[Text(row, 0)] = static_cast<float>(sqlite3_column_double(row, 1));
+        // One that a float cannot hold is read as never set, like an integer beyond 32 bits.
+        const double number = sqlite3_column_double(row, 1);
+        if (std::abs(number) <= std::numeric_limits<float>::max())
+          result[Text(row, 0)] = static_cast<float>(number);
       } else if (type == SQLITE_TEXT) {
         result[Text(row, 0)] = Text(row, 1);
       }

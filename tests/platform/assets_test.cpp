@@ -12,6 +12,9 @@ TEST(Data, AnErrorNamesTheFileTheLineAndWhatWasExpected) {
       {"[clips.a]\nlength = 1\nhead.spin = [0, 1]", "bad.toml:3: expected x, y, rotation"},
       {"\n[clips.a]\nloop = true", "bad.toml:2: expected an entry \"length\""},
       {"\n\n[clips.a\n", "bad.toml:3: "},
+      {"[clips.a]\nlength = 1979-05-27",
+       "bad.toml:2: expected a number, a text, true, false, a list or a table"},
+      {"[clips.a]\nlength = inf", "bad.toml:2: expected a number, a text, true, false, a list or a table"},
       {"[controllers.a]\nstart = 'b'", "bad.toml:2: expected the name of one of the controller's states"},
       {"[controllers.a]\nsprite = 'no/where'", "bad.toml:2: there is no sprite \"no/where\""},
   };

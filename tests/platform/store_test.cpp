@@ -33,6 +33,19 @@ std::string InAnotherProcess(const std::function<void()>& run) {
   return text;
 }
 
+/// Runs SQL on the store's file as another program would, and returns the first column of its last row.
+int Sql(const TempFolder& folder, const std::string& sql) {
+  sqlite3* other = nullptr;
+  sqlite3_open((folder.path / "morvane.db").c_str(), &other);
+  int found = 0;
+  sqlite3_exec(
+      other, sql.c_str(),
+      [](void* into, int, char** row, char**) { return *static_cast<int*>(into) = std::atoi(row[0]), 0; },
+      &found, nullptr);
+  sqlite3_close(other);
+  return found;
+}
+
 TEST(Store, KeepsEachTypeAndReadsAWrongTypeAsTheDefault) {
   const TempFolder folder;
   {
@@ -45,6 +58,42 @@ TEST(Store, KeepsEachTypeAndReadsAWrongTypeAsTheDefault) {
   EXPECT_EQ(store.Get(count), 3);
   EXPECT_EQ(store.Get(volume), -6.0f);
   EXPECT_EQ(store.Get(nick), "Zoë'); DROP TABLE settings;--");
+}
+
+TEST(Store, AValueInTheFileThatItsKeyCannotHoldReadsAsTheDefault) {
+  struct Case {
+    const char* stored;
+    int count;
+    float volume;
+    std::string nick;
+  };
+  // Integers are of 32 bits and floats of 32 bits, and a key keeps to its own type.
+  const Case cases[]{
+      {nullptr, 3, 0, ""},                  // never set
+      {"7", 7, 0, ""},                      // an integer
+      {"-2147483648", -2147483648, 0, ""},  // the lowest of 32 bits
+      {"2147483648", 3, 0, ""},             // beyond 32 bits
+      {"-6.5", 3, -6.5f, ""},               // a float
+      {"1e39", 3, 0, ""},                   // beyond a float
+      {"'7'", 3, 0, "7"},                   // a text of digits
+      {"''", 3, 0, ""},                     // an empty text
+      {"NULL", 3, 0, ""},                   // nothing
+      {"x'00ff'", 3, 0, ""},                // bytes
+  };
+  for (const Case& c : cases) {
+    const TempFolder folder;
+    Store(folder.path).Set(Key<int>{"other"}, 1);
+    if (c.stored) {
+      for (const char* key : {"count", "volume", "nick"}) {
+        Sql(folder, "INSERT INTO settings VALUES ('" + std::string(key) + "', " + c.stored + ")");
+      }
+    }
+    const Store store(folder.path);
+    SCOPED_TRACE(c.stored ? c.stored : "nothing");
+    EXPECT_EQ(store.Get(count), c.count);
+    EXPECT_EQ(store.Get(volume), c.volume);
+    EXPECT_EQ(store.Get(nick), c.nick);
+  }
 }
 
 TEST(Store, WhatWasSetBeforeASceneLoadOrASecondAgoSurvivesAKill) {
@@ -75,18 +124,8 @@ TEST(Store, ADamagedFileIsSetAsideAndNeverOverwritten) {
 
 TEST(Store, AFileOfAnotherLayoutIsLeftAloneAndPlayGoesOn) {
   const TempFolder folder;
-  const auto run = [&](const char* sql) {
-    sqlite3* other = nullptr;
-    sqlite3_open((folder.path / "morvane.db").c_str(), &other);
-    int found = 0;
-    sqlite3_exec(
-        other, sql,
-        [](void* into, int, char** row, char**) { return *static_cast<int*>(into) = std::atoi(row[0]), 0; },
-        &found, nullptr);
-    sqlite3_close(other);
-    return found;
-  };
-  run("CREATE TABLE settings (name TEXT PRIMARY KEY, amount); INSERT INTO settings VALUES ('count', 9)");
+  Sql(folder,
+      "CREATE TABLE settings (name TEXT PRIMARY KEY, amount); INSERT INTO settings VALUES ('count', 9)");
 
   const std::string said = InAnotherProcess([&] {
     Store store(folder.path);
@@ -95,7 +134,7 @@ TEST(Store, AFileOfAnotherLayoutIsLeftAloneAndPlayGoesOn) {
   });
   EXPECT_THAT(said, testing::MatchesRegex("morvane: progress cannot be saved[^\n]*\ncounted 4"));
   EXPECT_FALSE(exists(folder.path / "morvane.db.damaged-1"));
-  EXPECT_EQ(run("SELECT amount FROM settings WHERE name = 'count'"), 9);
+  EXPECT_EQ(Sql(folder, "SELECT amount FROM settings WHERE name = 'count'"), 9);
 }
 
 TEST(Store, TwoCopiesShareOneFile) {

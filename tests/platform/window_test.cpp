@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <cstring>
+
 #include "shared/virtual_joystick.h"
 #include "shared/widgets.h"
 #include "support.h"
@@ -17,6 +19,27 @@ SDL_Event Finger(SDL_EventType type, SDL_FingerID finger, Vec2 pixel) {
   event.tfinger.fingerId = finger;
   event.tfinger.x = pixel.x / screenSize.x;
   event.tfinger.y = pixel.y / screenSize.y;
+  return event;
+}
+
+SDL_Event FocusLost() {
+  SDL_Event event{};
+  event.type = SDL_WINDOWEVENT;
+  event.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
+  return event;
+}
+
+SDL_Event Text(const char* typed) {
+  SDL_Event event{};
+  event.type = SDL_TEXTINPUT;
+  std::strncpy(event.text.text, typed, sizeof event.text.text - 1);
+  return event;
+}
+
+SDL_Event Key(SDL_Keycode key) {
+  SDL_Event event{};
+  event.type = SDL_KEYDOWN;
+  event.key.keysym.sym = key;
   return event;
 }
 
@@ -46,6 +69,22 @@ struct WindowInput : testing::Test, EmptyGame {
   }
 
   void Send(const SDL_Event& event) { window->HandleEvent(event, game); }
+  /// The mouse speaks in the window's own pixels.
+  SDL_Event Mouse(SDL_EventType type, Vec2 pixel) const {
+    const Vec2 at = pixel * window->PixelSize() / screenSize;
+    SDL_Event event{};
+    event.type = type;
+    if (type == SDL_MOUSEMOTION) {
+      event.motion.x = static_cast<Sint32>(at.x);
+      event.motion.y = static_cast<Sint32>(at.y);
+    } else {
+      event.button.button = SDL_BUTTON_LEFT;
+      event.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+      event.button.x = static_cast<Sint32>(at.x);
+      event.button.y = static_cast<Sint32>(at.y);
+    }
+    return event;
+  }
   Vec2 Stick() const { return {stick.Horizontal(), stick.Vertical()}; }
 
   std::optional<Window> window;
@@ -82,6 +121,114 @@ TEST_F(WindowInput, OneFingerSteersWhileAnotherPressesAButton) {
   Send(Finger(SDL_FINGERDOWN, 0, thumb + Vec2{100, 0}));
   Send(Finger(SDL_FINGERMOTION, 0, thumb + Vec2{103, 0}));
   ExpectNear(Stick(), {0.3f, 0});
+}
+
+/// Events that the window gets in a row, and what they should come to.
+template <class Outcome>
+struct EventCase {
+  const char* what;
+  std::vector<SDL_Event> events;
+  Outcome outcome;
+};
+
+TEST_F(WindowInput, AButtonClicksWhenThePressThatLandedOnItIsLiftedOverIt) {
+  constexpr Vec2 on{1180, 620}, edge{1235, 675}, off{1000, 620};
+  const std::vector<EventCase<int>> cases{
+      {"a tap", {Finger(SDL_FINGERDOWN, 0, on), Finger(SDL_FINGERUP, 0, on)}, 1},
+      {"a click", {Mouse(SDL_MOUSEBUTTONDOWN, on), Mouse(SDL_MOUSEBUTTONUP, on)}, 1},
+      {"a press that slides within it",
+       {Finger(SDL_FINGERDOWN, 0, on), Finger(SDL_FINGERMOTION, 0, edge), Finger(SDL_FINGERUP, 0, edge)},
+       1},
+      {"a press let go beside it",
+       {Finger(SDL_FINGERDOWN, 0, on), Finger(SDL_FINGERMOTION, 0, off), Finger(SDL_FINGERUP, 0, off)},
+       0},
+      {"a mouse let go beside it",
+       {Mouse(SDL_MOUSEBUTTONDOWN, on), Mouse(SDL_MOUSEMOTION, off), Mouse(SDL_MOUSEBUTTONUP, off)},
+       0},
+      {"a press that leaves it and comes back",
+       {Finger(SDL_FINGERDOWN, 0, on), Finger(SDL_FINGERMOTION, 0, off), Finger(SDL_FINGERMOTION, 0, on),
+        Finger(SDL_FINGERUP, 0, on)},
+       1},
+      {"a press that lands beside it and slides onto it",
+       {Finger(SDL_FINGERDOWN, 0, off), Finger(SDL_FINGERMOTION, 0, on), Finger(SDL_FINGERUP, 0, on)},
+       0},
+      {"a second finger on it while the first holds it",
+       {Finger(SDL_FINGERDOWN, 0, on), Finger(SDL_FINGERDOWN, 1, edge), Finger(SDL_FINGERUP, 1, edge),
+        Finger(SDL_FINGERUP, 0, on)},
+       1},
+      {"a press that the window takes away when it loses the focus",
+       {Finger(SDL_FINGERDOWN, 0, on), FocusLost(), Finger(SDL_FINGERUP, 0, on)},
+       0},
+  };
+  for (const auto& c : cases) {
+    clicks = 0;
+    for (const SDL_Event& event : c.events) Send(event);
+    EXPECT_EQ(clicks, c.outcome) << c.what;
+  }
+}
+
+TEST_F(WindowInput, ASliderFollowsThePressThatLandedOnItAndStopsAtItsEnds) {
+  // 400 wide from x = 440, from silence at -80 to full volume at 0.
+  Slider& slider =
+      AddSlider(scene.Canvas(), "volume", Placement::At(anchor::top, {0, -100}, {400, 66}), -80, 0);
+  constexpr float y = 100;
+  constexpr Vec2 quarter{540, y}, half{640, y}, beyondTheRight{1000, y}, beyondTheLeft{100, y},
+      under{540, 300};
+  const std::vector<EventCase<float>> cases{
+      {"a press", {Finger(SDL_FINGERDOWN, 0, quarter)}, -60},
+      {"a drag beyond the right end",
+       {Finger(SDL_FINGERDOWN, 0, quarter), Finger(SDL_FINGERMOTION, 0, beyondTheRight)},
+       0},
+      {"a drag beyond the left end, let go there",
+       {Finger(SDL_FINGERDOWN, 0, half), Finger(SDL_FINGERMOTION, 0, beyondTheLeft),
+        Finger(SDL_FINGERUP, 0, beyondTheLeft)},
+       -80},
+      {"a press below it that slides onto it",
+       {Finger(SDL_FINGERDOWN, 0, under), Finger(SDL_FINGERMOTION, 0, quarter)},
+       -40},
+      {"a second finger on it while the first holds it",
+       {Finger(SDL_FINGERDOWN, 0, quarter), Finger(SDL_FINGERDOWN, 1, half),
+        Finger(SDL_FINGERMOTION, 1, beyondTheRight)},
+       -60},
+  };
+  for (const auto& c : cases) {
+    slider.SetValue(-40);
+    for (const SDL_Event& event : c.events) Send(event);
+    EXPECT_EQ(slider.Value(), c.outcome) << c.what;
+    for (const SDL_FingerID finger : {0, 1}) Send(Finger(SDL_FINGERUP, finger, under));
+  }
+}
+
+TEST_F(WindowInput, TypingGoesToTheFieldLastTappedUntilSomethingElseIsPressed) {
+  InputField& field = AddNickField(scene.Canvas(), "nick", Placement::At(anchor::top, {0, -250}, {400, 80}));
+  constexpr Vec2 onField{640, 250}, elsewhere{640, 400};
+  const auto tap = [](Vec2 at) {
+    return std::vector{Finger(SDL_FINGERDOWN, 0, at), Finger(SDL_FINGERUP, 0, at)};
+  };
+  const auto joined = [](std::vector<std::vector<SDL_Event>> runs) {
+    std::vector<SDL_Event> all;
+    for (auto& run : runs) all.insert(all.end(), run.begin(), run.end());
+    return all;
+  };
+  const std::vector<EventCase<std::string>> cases{
+      {"typing before a tap", {Text("Sam")}, ""},
+      {"a tap on the field", joined({tap(onField), {Text("Sam")}}), "Sam"},
+      {"a tap elsewhere after it", joined({tap(onField), tap(elsewhere), {Text("Sam")}}), ""},
+      {"a mouse click on the field",
+       {Mouse(SDL_MOUSEBUTTONDOWN, onField), Mouse(SDL_MOUSEBUTTONUP, onField), Text("Sam")},
+       "Sam"},
+      {"the end of typing", joined({tap(onField), {Text("Sa"), Key(SDLK_RETURN), Text("m")}}), "Sa"},
+      {"a backspace over a letter of two bytes", joined({tap(onField), {Text("Zoë"), Key(SDLK_BACKSPACE)}}),
+       "Zo"},
+      {"more than a nick holds", joined({tap(onField), {Text("Abcdefghij"), Text("klmnopqrst")}}),
+       "Abcdefghijklmnop"},
+  };
+  for (const auto& c : cases) {
+    field.SetValue("");
+    game.input.focus = {};
+    for (const SDL_Event& event : c.events) Send(event);
+    EXPECT_EQ(field.Value(), c.outcome) << c.what;
+  }
 }
 
 TEST_F(WindowInput, TheGameRunsUntilTheWindowIsClosed) {
