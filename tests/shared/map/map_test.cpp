@@ -29,7 +29,7 @@ at = [[1, 1]]
 [[place]]
 kind = "pond"
 within = [-5, -5, 5, 5]
-count = 2
+count = 30
 )";
 
 TEST(Map, AMistakeInAMapNamesItsFileAndLine) {
@@ -56,8 +56,8 @@ TEST(Map, AMistakeInAMapNamesItsFileAndLine) {
       {"trigger = [25, 12]", "", "expected an entry \"trigger\"", "[kinds.pond]"},
       {"kind = \"angel\"", "kind = \"devil\"", "unknown kind \"devil\""},
       {"at = [[1, 1]]", "from = [0, 0]\nto = [5, 0]\nstep = 0", "expected a step above zero", "step"},
-      {"count = 2", "count = 2.5", "expected a whole number for \"count\""},
-      {"count = 2", "count = 3e9", "expected a whole number for \"count\""},
+      {"count = 30", "count = 2.5", "expected a whole number for \"count\""},
+      {"count = 30", "count = 3e9", "expected a whole number for \"count\""},
   };
   const TempFolder folder;
   EmptyGame play;
@@ -80,11 +80,20 @@ TEST(Map, AMistakeInAMapNamesItsFileAndLine) {
   folder.Write("map.toml", goodMap);
   const Map& good = play.scene.Create("Map").Add<Map>(folder.path / "map.toml");
   const auto ponds = [&] {
-    return std::ranges::count(play.scene.Objects(), "pond", [](const auto& object) { return object->name; });
+    std::vector<Vec2> at;
+    for (const auto& object : play.scene.Objects()) {
+      if (object->name == "pond") at.push_back(object->Position());
+    }
+    return at;
   };
-  const auto before = ponds();
+  const auto before = ponds().size();
   EXPECT_NO_THROW(good.CreateTerrain());
-  EXPECT_EQ(ponds() - before, 2) << "as many as its count";
+  EXPECT_EQ(ponds().size() - before, 30) << "as many as its count";
+  const std::vector<Vec2> laid = ponds();
+  for (const Vec2 pond : std::span(laid).subspan(before)) {
+    EXPECT_TRUE(std::abs(pond.x) <= 5 && std::abs(pond.y) <= 5)
+        << "within its box: " << pond.x << ", " << pond.y;
+  }
   EXPECT_EQ(good.Spots("rats", 2), (std::vector<Vec2>{{0, 0}, {5, 5}}));
 }
 
