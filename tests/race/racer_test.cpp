@@ -169,5 +169,20 @@ TEST(Racer, ThePlayersScoreClimbsAPointAStepAfterAKill) {
   EXPECT_EQ(shown.color, colors::yellow);
 }
 
+// Every racer wears the first level's looks and body all race long: its sprite, name and solid circle.
+TEST(Racer, WearsTheLooksAndTheBodyOfAFirstLevel) {
+  Field field;
+  for (Racer* racer : field.Both()) {
+    const Figure& figure = racer->figure;
+    EXPECT_EQ(figure.zombieAnim.object.LocalPosition(), (Vec2{0.26f, -1.11f}));
+    EXPECT_EQ(figure.zombieAnim.object.scale, (Vec2{2.1f, 2.1f}));
+    EXPECT_EQ(figure.zombieNameText.object.LocalPosition(), (Vec2{0, 3.61f}));
+    const std::vector<Collider*> colliders = racer->object.All<Collider>();
+    const auto solid = std::ranges::find(colliders, kinds::walker, &Collider::Kind);
+    ASSERT_NE(solid, colliders.end());
+    EXPECT_EQ((*solid)->GetShape(), Shape::Circle(1.1f, {-0.14f, 1}));
+  }
+}
+
 }  // namespace
 }  // namespace morvane
