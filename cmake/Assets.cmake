@@ -2,6 +2,9 @@
 
 set(MORVANE_ASSETS ${PROJECT_BINARY_DIR}/assets)
 
+# Scores are played through it, by the baker and by the baker's tests, which run wherever the assets come from.
+find_file(MORVANE_SOUND_FONT FluidR3Mono_GM.sf3 PATHS /usr/share/sounds/sf3 REQUIRED)
+
 set(MORVANE_BAKED_ASSETS "" CACHE PATH "Another build's assets, to use in place of baking them again")
 if(MORVANE_BAKED_ASSETS)
   file(CREATE_LINK ${MORVANE_BAKED_ASSETS} ${MORVANE_ASSETS} SYMBOLIC)

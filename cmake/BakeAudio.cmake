@@ -3,7 +3,6 @@
 foreach(program sox espeak-ng abc2midi fluidsynth)
   find_program(MORVANE_PROGRAM_${program} ${program} REQUIRED)
 endforeach()
-find_file(MORVANE_SOUND_FONT FluidR3Mono_GM.sf3 PATHS /usr/share/sounds/sf3 REQUIRED)
 
 function(morvane_bake_audio from to)
   file(GLOB sources CONFIGURE_DEPENDS ${from}/*.toml ${from}/music/*.abc)
