@@ -526,13 +526,6 @@ TEST(MapFiles, FaultsAreRefusedWithFileAndLine) {
       {"[markers]\njellyLandings = [\n[0, -99], [0, -99], [0, -99], [0, -99], [0, -99], [0, -99],\n"
        "[0, -99], [0, -99], [0, -99], [0, -99], [0, -99], [0, -10]]",
        "bad.toml:6.*inside the walls"},
-      {"[kinds]\n[[place]]\nkind = 'ufo'", "bad.toml:5.*unknown kind"},
-      {"[kinds.cane]\nsprite = 'candy/candyCane'\ntag = 'Sticky'\ntrigger = [1, 1]\n"
-       "[[place]]\nkind = 'cane'\nat = [[0, -100]]",
-       "bad.toml:5.*unknown tag"},
-      {"[kinds.cane]\nsprite = 'candy/candyCane'\n[[place]]\nkind = 'cane'\nwithin = [0, -100, 10, -90]\n"
-       "count = 1\nclearOf = { marker = 'jellyLandings', sise = [1, 1] }",
-       "bad.toml:9.*unknown entry \"sise\""},
   };
   ArenaPlay play(sceneIndex::candy);
   const TempFolder folder;
@@ -544,38 +537,6 @@ TEST(MapFiles, FaultsAreRefusedWithFileAndLine) {
       AddMapEvents(play.CurrentScene(), map, play.Manager());
     };
     EXPECT_THAT(load, testing::ThrowsMessage<std::exception>(testing::ContainsRegex(error)));
-  }
-}
-
-// A scattering stays out of its own box and out of a box about each spot of the marker that it keeps clear
-// of.
-TEST(MapFiles, AScatteringKeepsClearOfTheSpotsOfAMarker) {
-  ArenaPlay play(sceneIndex::candy);
-  const TempFolder folder;
-  const auto file = folder.Write("scatter.toml", R"(walls = [-100, -100, 100, 100]
-colour = '#000000'
-[markers]
-wells = [[-50, 0], [50, 0]]
-[kinds.puddle]
-sprite = 'candy/candyCane'
-tag = 'Jelly'
-trigger = [1, 1]
-[[place]]
-kind = 'puddle'
-within = [-100, -100, 100, 100]
-count = 300
-outside = [-10, -100, 10, 100]
-clearOf = { marker = 'wells', size = [40, 20] }
-)");
-  Scene& scene = play.CurrentScene();
-  scene.Create("ScatterMap").Add<Map>(file).CreateTerrain();
-  std::vector<Vec2> puddles;
-  for (const auto& each : scene.Objects()) {
-    if (each->name == "puddle") puddles.push_back(each->Position());
-  }
-  ASSERT_THAT(puddles, SizeIs(300));
-  for (const auto [x, y] : puddles) {
-    EXPECT_FALSE(std::abs(x) < 10 || (std::abs(std::abs(x) - 50) < 20 && std::abs(y) < 10)) << x << ", " << y;
   }
 }
 

@@ -58,6 +58,8 @@ TEST(Map, AMistakeInAMapNamesItsFileAndLine) {
       {"at = [[1, 1]]", "from = [0, 0]\nto = [5, 0]\nstep = 0", "expected a step above zero", "step"},
       {"count = 30", "count = 2.5", "expected a whole number for \"count\""},
       {"count = 30", "count = 3e9", "expected a whole number for \"count\""},
+      {"count = 30", "count = 30\nclearOf = { marker = \"rats\", sise = [1, 1] }", "unknown entry \"sise\"",
+       "clearOf"},
   };
   const TempFolder folder;
   EmptyGame play;
@@ -95,6 +97,37 @@ TEST(Map, AMistakeInAMapNamesItsFileAndLine) {
         << "within its box: " << pond.x << ", " << pond.y;
   }
   EXPECT_EQ(good.Spots("rats", 2), (std::vector<Vec2>{{0, 0}, {5, 5}}));
+}
+
+// A scattering stays out of its own box and out of a box about each spot of the marker that it keeps clear
+// of.
+TEST(Map, AScatteringKeepsClearOfTheSpotsOfAMarker) {
+  EmptyGame play;
+  const TempFolder folder;
+  const auto file = folder.Write("scatter.toml", R"(walls = [-100, -100, 100, 100]
+colour = '#000000'
+[markers]
+wells = [[-50, 0], [50, 0]]
+[kinds.puddle]
+sprite = 'candy/candyCane'
+tag = 'Jelly'
+trigger = [1, 1]
+[[place]]
+kind = 'puddle'
+within = [-100, -100, 100, 100]
+count = 300
+outside = [-10, -100, 10, 100]
+clearOf = { marker = 'wells', size = [40, 20] }
+)");
+  play.scene.Create("ScatterMap").Add<Map>(file).CreateTerrain();
+  std::vector<Vec2> puddles;
+  for (const auto& each : play.scene.Objects()) {
+    if (each->name == "puddle") puddles.push_back(each->Position());
+  }
+  ASSERT_THAT(puddles, testing::SizeIs(300));
+  for (const auto [x, y] : puddles) {
+    EXPECT_FALSE(std::abs(x) < 10 || (std::abs(std::abs(x) - 50) < 20 && std::abs(y) < 10)) << x << ", " << y;
+  }
 }
 
 }  // namespace
