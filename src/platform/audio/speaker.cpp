@@ -132,7 +132,8 @@ void Speaker::Stop(const void* voice) {
   if (stream && stream->voice == voice) {
     Dip();
     stream.reset();
-    if (!hushed) mix.target = 1;
+    // Out until the next frame, so that a music that follows at once comes in under the same dip.
+    hushed = true;
   }
   const auto channel = std::ranges::find(channels, voice);
   if (channel == channels.end()) return;
