@@ -484,6 +484,8 @@ TEST(Race, EachGateLightsItsOwnFloor) {
   // The sprite and the place about its gate's line of each light, and the stretch of each gate's floors.
   std::array<std::multiset<std::tuple<std::string, float, float>>, corridorCount> lights;
   std::array<std::optional<Band>, corridorCount> floors;
+  // The heights at which each gate's floors begin and end.
+  std::array<std::vector<float>, corridorCount> floorEdges;
   for (const SpriteRenderer* painted : race.CurrentScene().All<SpriteRenderer>()) {
     const Sprite& sprite = *painted->CurrentSprite();
     const Object& object = painted->object;
@@ -494,6 +496,7 @@ TEST(Race, EachGateLightsItsOwnFloor) {
                           sprite.ToUnits())(sprite.frame);
       EXPECT_TRUE(!floors[gate] || (floors[gate]->from == drawn.min.x && floors[gate]->to == drawn.max.x));
       floors[gate] = Band{drawn.min.x, drawn.max.x};
+      floorEdges[gate].insert(floorEdges[gate].end(), {drawn.min.y, drawn.max.y});
     } else if (sprite.name == "race/footlight" || sprite.name == "race/pylon") {
       const float along = object.Position().x - course.GateX(gate);
       lights[gate].emplace(sprite.name, std::round(along * 100) / 100, object.Position().y);
@@ -512,6 +515,10 @@ TEST(Race, EachGateLightsItsOwnFloor) {
       }
       ++(along < 0 ? before : past);
       EXPECT_TRUE(floors[gate]->Contains(course.GateX(gate) + along)) << along;
+      // On the border where one lane's floor meets the next.
+      EXPECT_EQ(
+          std::ranges::count_if(floorEdges[gate], [y](float edge) { return std::abs(edge - y) < 0.01f; }), 2)
+          << along << ", " << y;
     }
     EXPECT_GT(before, 0);
     EXPECT_GT(past, 0);
